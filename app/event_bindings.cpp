@@ -1,0 +1,31 @@
+#include "app/event_bindings.h"
+
+#include "app/control_ids.h"
+#include "namelist/generate_list.h"
+
+namespace tessavoid {
+
+namespace {
+
+struct ClickBinding {
+  int control_id;
+  void (*handler)();
+};
+
+const ClickBinding kClickBindings[] = {
+    {ids::按钮1, &GenerateList},
+};
+
+}  // namespace
+
+bool RunClickHandler(int control_id) {
+  for (const ClickBinding& binding : kClickBindings) {
+    if (binding.control_id == control_id) {
+      binding.handler();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace tessavoid

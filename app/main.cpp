@@ -1,0 +1,39 @@
+// Program start: the working directory, OLE, the exit clean-up, the main
+// window and the message loop.
+#include <windows.h>
+#include <ole2.h>
+
+#include "app/keyboard.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "namelist/generate_list.h"
+#include "platform/controls.h"
+#include "platform/module_path.h"
+
+using namespace tessavoid;
+
+namespace {
+
+void RunMessageLoop() {
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (HandleWindowKey(win::MainWindow(), msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  SetCurrentDirectoryW(win::ExecutableDirectory().c_str());
+  OleInitialize(nullptr);
+  LastPickedChar.clear();
+  RegisterExitCleanup();
+
+  if (!OpenMainWindow(instance)) ReportFatalError("载入启动窗口失败", 0);
+
+  SetLoopEntered();
+  if (IsWindow(win::MainWindow())) RunMessageLoop();
+  EndProgram(0);
+}

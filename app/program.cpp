@@ -1,0 +1,72 @@
+#include "app/program.h"
+
+#include <windows.h>
+#include <ole2.h>
+
+#include <cstdlib>
+
+#include "app/exit_slot.h"
+#include "app/fatal_report.h"
+#include "app/seed.h"
+#include "namelist/generate_list.h"
+#include "platform/message_box.h"
+
+namespace tessavoid {
+
+namespace {
+
+ExitSlot g_exit_slot;
+SeedAccumulator g_seed_accumulator;
+bool g_loop_entered = false;
+bool g_platform_released = false;
+
+void SeedRandomGenerator() {
+  std::srand(g_seed_accumulator.NextSeed(GetTickCount()));
+}
+
+// What the platform holds for the process, released after ExitCleanup;
+// OLE goes last.
+void ReleasePlatform() {
+  if (g_platform_released) return;
+  g_platform_released = true;
+  OleUninitialize();
+}
+
+void CleanUp() {
+  g_exit_slot.RunOnce();
+  ReleasePlatform();
+}
+
+}  // namespace
+
+void StartUp() {
+  SeedRandomGenerator();
+}
+
+void ExitCleanup() { ReleaseLastPickedChar(); }
+
+void RegisterExitCleanup() { g_exit_slot.Set(&ExitCleanup); }
+
+void SetLoopEntered() { g_loop_entered = true; }
+bool LoopEntered() { return g_loop_entered; }
+
+void EndProgram(int32_t exit_code) {
+  CleanUp();
+  ExitProcess(static_cast<UINT>(exit_code));
+}
+
+void ReportFatalError(const char* gbk_message, int32_t code) {
+  static char report[4096];
+  FormatFatalReport(report, sizeof report, gbk_message, code);
+  win::ShowErrorBox(report);
+  g_exit_slot.Clear();
+  EndProgram(-1);
+}
+
+void ReportAllocationFailure(uint64_t bytes) {
+  static char message[128];
+  FormatAllocationFailure(message, sizeof message, bytes);
+  ReportFatalError(message, 0);
+}
+
+}  // namespace tessavoid

@@ -1,0 +1,43 @@
+# The Windows side: TessavoID.exe and the end-to-end test driver.
+enable_language(RC)
+
+set(TESSAVOID_STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+find_program(PYTHON3 NAMES python3 REQUIRED)
+set(APP_ICON ${CMAKE_BINARY_DIR}/app.ico)
+add_custom_command(OUTPUT ${APP_ICON}
+  COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tools/make_icon.py ${APP_ICON}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_icon.py
+  COMMENT "Drawing the application icon")
+configure_file(resources/app.rc.in ${CMAKE_BINARY_DIR}/app.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/app.rc PROPERTIES OBJECT_DEPENDS ${APP_ICON})
+
+add_library(tessavoid_platform STATIC
+  platform/gbk.cpp
+  platform/edit_box.cpp
+  platform/message_box.cpp
+  platform/module_path.cpp
+  platform/controls.cpp
+)
+target_include_directories(tessavoid_platform PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(tessavoid_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+
+add_executable(TessavoID WIN32
+  app/main.cpp
+  app/program.cpp
+  app/main_window.cpp
+  app/keyboard.cpp
+  app/event_bindings.cpp
+  app/window_layout.cpp
+  app/out_of_memory.cpp
+  namelist/generate_list.cpp
+  namelist/wide_list_sink.cpp
+  ${CMAKE_BINARY_DIR}/app.rc
+)
+target_compile_definitions(TessavoID PRIVATE
+  TESSAVOID_VERSION_PAGE_URL="${TESSAVOID_VERSION_PAGE_URL}"
+  TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
+target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 ${TESSAVOID_STATIC_LINK})
+target_link_options(TessavoID PRIVATE -municode -mwindows)
+
+add_subdirectory(tests/e2e)

@@ -1,0 +1,17 @@
+// The generate button, and the program-wide text of the last draw.
+#pragma once
+
+#include <string>
+
+namespace tessavoid {
+
+// The unit that the last random draw produced; empty until the first draw.
+extern std::string LastPickedChar;
+
+// Releases LastPickedChar (at exit).
+void ReleaseLastPickedChar();
+
+// Click of 按钮1: fills 编辑框生成列表 with random names.
+void GenerateList();
+
+}  // namespace tessavoid

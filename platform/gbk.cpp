@@ -1,0 +1,54 @@
+#include "platform/gbk.h"
+
+#include <windows.h>
+
+namespace tessavoid::win {
+
+void ToWide(std::string_view gbk, std::wstring& out) {
+  out.clear();
+  if (gbk.empty()) return;
+  const int n = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(),
+                                    static_cast<int>(gbk.size()), nullptr, 0);
+  if (n <= 0) return;
+  out.resize(static_cast<size_t>(n));
+  MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), static_cast<int>(gbk.size()),
+                      out.data(), n);
+}
+
+std::wstring ToWide(std::string_view gbk) {
+  std::wstring out;
+  ToWide(gbk, out);
+  return out;
+}
+
+void ToGbk(std::wstring_view wide, std::string& out) {
+  out.clear();
+  if (wide.empty()) return;
+  const int n = WideCharToMultiByte(kGbkCodePage, 0, wide.data(),
+                                    static_cast<int>(wide.size()), nullptr, 0,
+                                    nullptr, nullptr);
+  if (n <= 0) return;
+  out.resize(static_cast<size_t>(n));
+  WideCharToMultiByte(kGbkCodePage, 0, wide.data(), static_cast<int>(wide.size()),
+                      out.data(), n, nullptr, nullptr);
+}
+
+std::string ToGbk(std::wstring_view wide) {
+  std::string out;
+  ToGbk(wide, out);
+  return out;
+}
+
+size_t ToWide(std::string_view gbk, wchar_t* out, size_t capacity) {
+  if (capacity == 0) return 0;
+  int n = 0;
+  if (!gbk.empty()) {
+    n = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), static_cast<int>(gbk.size()),
+                            out, static_cast<int>(capacity - 1));
+    if (n <= 0) n = 0;
+  }
+  out[n] = L'\0';
+  return static_cast<size_t>(n);
+}
+
+}  // namespace tessavoid::win

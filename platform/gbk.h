@@ -1,0 +1,22 @@
+// Text across the Win32 boundary: the program's texts are GBK (code page
+// 936) byte strings, windows are Unicode. Converting with an explicit code
+// page keeps the program independent of the system locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessavoid::win {
+
+inline constexpr unsigned kGbkCodePage = 936;
+
+std::wstring ToWide(std::string_view gbk);
+void ToWide(std::string_view gbk, std::wstring& out);
+std::string ToGbk(std::wstring_view wide);
+void ToGbk(std::wstring_view wide, std::string& out);
+
+// Fixed-buffer form for paths that must not allocate (reporting an
+// out-of-memory error). Always NUL-terminates; returns the wide length.
+size_t ToWide(std::string_view gbk, wchar_t* out, size_t capacity);
+
+}  // namespace tessavoid::win

@@ -1,0 +1,6 @@
+// Resource ids shared by the resource script and the code.
+#pragma once
+
+#define kAppIconId 1
+#define kAppIconWidth 110
+#define kAppIconHeight 120

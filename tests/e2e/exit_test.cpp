@@ -1,0 +1,29 @@
+// Ways out: the close button's system command, and the exit code.
+#include "harness.h"
+#include "scenarios.h"
+
+namespace e2e {
+
+void ExitScenario(const Context& context) {
+  {
+    App app(context.exe);
+    if (!app.WaitWindow()) return Check(false, "the main window appears");
+    PostMessageW(app.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    CHECK_TRUE(app.WaitExit() == 0, "the close button ends with exit code 0");
+  }
+  {
+    // Started from another folder: it still runs, and ends the same way.
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    App app(context.exe, temp);
+    if (!app.WaitWindow()) return Check(false, "the main window appears from another folder");
+    SetText(app.Control(tessavoid::ids::编辑框个数), "2");
+    SetText(app.Control(tessavoid::ids::编辑框字数), "2");
+    ClickAndWait(app.Control(tessavoid::ids::按钮1));
+    CHECK_TRUE(Lines(Text(app.Control(tessavoid::ids::编辑框生成列表))).size() == 2, "generates");
+    PostMessageW(app.window(), WM_CLOSE, 0, 0);
+    CHECK_TRUE(app.WaitExit() == 0, "exit code 0 after use");
+  }
+}
+
+}  // namespace e2e

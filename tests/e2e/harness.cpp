@@ -1,0 +1,245 @@
+#include "harness.h"
+
+#include <cstdio>
+
+#include "app/control_ids.h"
+#include "platform/gbk.h"
+
+namespace e2e {
+
+namespace {
+int g_failures = 0;
+int g_checks = 0;
+}  // namespace
+
+void Check(bool ok, const std::string& what) {
+  ++g_checks;
+  if (!ok) {
+    ++g_failures;
+    // The texts are GBK; the terminal that reads this expects UTF-8.
+    const std::wstring wide = tessavoid::win::ToWide(what);
+    std::string utf8(wide.size() * 3 + 1, '\0');
+    utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                    utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr));
+    std::printf("FAIL: %s\n", utf8.c_str());
+  }
+  std::fflush(stdout);
+}
+
+int Failures() {
+  std::printf("%d passed, %d failed\n", g_checks - g_failures, g_failures);
+  return g_failures;
+}
+
+App::App(const std::wstring& exe, const std::wstring& working_dir) {
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  std::wstring command = L"\"" + exe + L"\"";
+  if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      working_dir.empty() ? nullptr : working_dir.c_str(), &startup, &info_)) {
+    Check(false, "start the program (error " + std::to_string(GetLastError()) + ")");
+    return;
+  }
+  thread_id_ = info_.dwThreadId;
+  process_id_ = info_.dwProcessId;
+}
+
+App::~App() {
+  if (info_.hProcess) {
+    if (Running()) {
+      TerminateProcess(info_.hProcess, 99);
+      WaitForSingleObject(info_.hProcess, 5000);
+    }
+    CloseHandle(info_.hProcess);
+    CloseHandle(info_.hThread);
+  }
+}
+
+namespace {
+
+struct FindArgs {
+  DWORD pid;
+  const wchar_t* class_name;
+  const wchar_t* title;
+  HWND found;
+};
+
+BOOL CALLBACK FindTopLevel(HWND window, LPARAM param) {
+  auto* args = reinterpret_cast<FindArgs*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid != args->pid || !IsWindowVisible(window)) return TRUE;
+  wchar_t name[256];
+  GetClassNameW(window, name, 256);
+  if (args->class_name && wcscmp(name, args->class_name) != 0) return TRUE;
+  if (args->title && WideText(window) != args->title) return TRUE;
+  args->found = window;
+  return FALSE;
+}
+
+HWND FindProcessWindow(DWORD pid, const wchar_t* class_name, const wchar_t* title) {
+  FindArgs args{pid, class_name, title, nullptr};
+  EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&args));
+  return args.found;
+}
+
+}  // namespace
+
+bool App::Running() const {
+  return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+HWND App::WaitWindow(DWORD timeout_ms) {
+  WaitFor([&] {
+    window_ = FindProcessWindow(process_id_, tessavoid::kMainWindowClass, nullptr);
+    return window_ != nullptr || !Running();
+  }, timeout_ms);
+  if (window_) {
+    // The window is shown at the end of start-up; give the activation time.
+    WaitFor([&] { return Focus() != nullptr; }, 3000);
+  }
+  return window_;
+}
+
+HWND App::WaitMessageBox(const std::string& gbk_title, DWORD timeout_ms) {
+  const std::wstring title = tessavoid::win::ToWide(gbk_title);
+  HWND box = nullptr;
+  WaitFor([&] {
+    box = FindProcessWindow(process_id_, L"#32770", title.c_str());
+    return box != nullptr || !Running();
+  }, timeout_ms);
+  return box;
+}
+
+DWORD App::WaitExit(DWORD timeout_ms) {
+  if (!info_.hProcess) return STILL_ACTIVE;
+  WaitForSingleObject(info_.hProcess, timeout_ms);
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
+HWND App::Focus() const {
+  GUITHREADINFO gui = {};
+  gui.cbSize = sizeof gui;
+  if (!GetGUIThreadInfo(thread_id_, &gui)) return nullptr;
+  return gui.hwndFocus;
+}
+
+void App::Activate() {
+  SetForegroundWindow(window_);
+  WaitFor([&] { return GetForegroundWindow() == window_; }, 3000);
+  Settle(window_);
+}
+
+std::wstring WideText(HWND window) {
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR got = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_NORMAL, 10000, &got);
+  text.resize(got);
+  return text;
+}
+
+std::string Text(HWND window) { return tessavoid::win::ToGbk(WideText(window)); }
+
+void SetText(HWND window, const std::string& gbk) {
+  const std::wstring wide = tessavoid::win::ToWide(gbk);
+  SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
+
+void ClickAndWait(HWND button) {
+  // A sent click returns once the button, and so the handler, is done.
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 120000, &ignored);
+}
+
+std::string MessageBoxText(HWND box) {
+  // The message text is the box's static control with id 0xFFFF.
+  HWND text = GetDlgItem(box, 0xFFFF);
+  return text ? Text(text) : std::string();
+}
+
+void PressOk(HWND box) {
+  HWND ok = GetDlgItem(box, IDOK);
+  if (ok) {
+    PostMessageW(ok, BM_CLICK, 0, 0);
+  } else {
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+}
+
+namespace {
+
+void Key(WORD vk, bool up) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+void PressKey(WORD vk, bool shift, bool ctrl, bool alt) {
+  if (shift) Key(VK_SHIFT, false);
+  if (ctrl) Key(VK_CONTROL, false);
+  if (alt) Key(VK_MENU, false);
+  Key(vk, false);
+  Key(vk, true);
+  if (alt) Key(VK_MENU, true);
+  if (ctrl) Key(VK_CONTROL, true);
+  if (shift) Key(VK_SHIFT, true);
+  Sleep(30);
+}
+
+void TypeText(const std::wstring& text) {
+  for (wchar_t c : text) {
+    INPUT input[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      input[i].type = INPUT_KEYBOARD;
+      input[i].ki.wScan = c;
+      input[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
+    }
+    SendInput(2, input, sizeof input[0]);
+  }
+  Sleep(30);
+}
+
+bool WaitFor(const std::function<bool()>& done, DWORD timeout_ms) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (done()) return true;
+    if (GetTickCount() - start > timeout_ms) return false;
+    Sleep(10);
+  }
+}
+
+void Settle(HWND window, DWORD ms) {
+  // Input is delivered asynchronously: give it time, then wait until the
+  // app's thread is idle in its message loop again.
+  if (ms) Sleep(ms);
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &ignored);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      if (start < text.size()) lines.push_back(text.substr(start));
+      return lines;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+}
+
+}  // namespace e2e

@@ -1,0 +1,75 @@
+// Drives TessavoID.exe from a second Windows process, as a user would:
+// starts it, finds its window and controls, types, clicks, presses keys,
+// answers message boxes and reads exit codes.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Checks report each failure with its place and count them.
+void Check(bool ok, const std::string& what);
+int Failures();
+#define CHECK_TRUE(cond, what) ::e2e::Check((cond), std::string(what))
+
+class App {
+ public:
+  // Starts the executable in `working_dir` (its own folder when empty).
+  explicit App(const std::wstring& exe, const std::wstring& working_dir = L"");
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Waits until the main window is visible; nullptr on time-out.
+  HWND WaitWindow(DWORD timeout_ms = 20000);
+  HWND window() const { return window_; }
+  HWND Control(int id) const { return GetDlgItem(window_, id); }
+  // Waits for a top-level window of the process with the given title
+  // (GBK), of the message-box class; nullptr on time-out.
+  HWND WaitMessageBox(const std::string& gbk_title, DWORD timeout_ms = 20000);
+  // Waits for the process to end; its exit code, or STILL_ACTIVE.
+  DWORD WaitExit(DWORD timeout_ms = 20000);
+  bool Running() const;
+  DWORD thread_id() const { return thread_id_; }
+  DWORD process_id() const { return process_id_; }
+  // The control of the app's GUI thread that has the keyboard focus.
+  HWND Focus() const;
+  // Makes the app's window the foreground window.
+  void Activate();
+
+ private:
+  PROCESS_INFORMATION info_{};
+  HWND window_ = nullptr;
+  DWORD thread_id_ = 0;
+  DWORD process_id_ = 0;
+};
+
+// Texts of windows in other processes, read with WM_GETTEXT, as GBK.
+std::string Text(HWND window);
+std::wstring WideText(HWND window);
+void SetText(HWND window, const std::string& gbk);
+// Clicks a button: posted, so that a message box it opens does not block us.
+void Click(HWND button);
+// Clicks and waits until the app has handled the click.
+void ClickAndWait(HWND button);
+// The text of a message box's message, and pressing its OK button.
+std::string MessageBoxText(HWND box);
+void PressOk(HWND box);
+
+// Keyboard input through the system's input queue.
+void PressKey(WORD vk, bool shift = false, bool ctrl = false, bool alt = false);
+void TypeText(const std::wstring& text);
+
+// Polls `done` until it holds or the time is up.
+bool WaitFor(const std::function<bool()>& done, DWORD timeout_ms = 5000);
+// Gives queued input time to arrive, then waits until the app is idle.
+void Settle(HWND window, DWORD ms = 150);
+
+// Splits a list text at CR LF.
+std::vector<std::string> Lines(const std::string& text);
+
+}  // namespace e2e

@@ -1,0 +1,26 @@
+#include "scenarios.h"
+
+#include <cwchar>
+
+namespace e2e {
+
+namespace {
+
+const Scenario kScenarios[] = {
+    {L"layout", LayoutScenario},
+    {L"generation", GenerationScenario},
+    {L"keyboard", KeyboardScenario},
+    {L"exit", ExitScenario},
+    {L"bench-generation", BenchGenerationScenario},
+};
+
+}  // namespace
+
+const Scenario* FindScenario(const wchar_t* name) {
+  for (const Scenario& s : kScenarios) {
+    if (std::wcscmp(s.name, name) == 0) return &s;
+  }
+  return nullptr;
+}
+
+}  // namespace e2e

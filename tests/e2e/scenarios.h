@@ -1,0 +1,30 @@
+// The end-to-end scenarios, by name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/control_ids.h"
+
+namespace e2e {
+
+struct Context {
+  std::wstring exe;                // full path of TessavoID.exe
+  std::vector<std::wstring> args;  // extra arguments of the scenario
+};
+
+struct Scenario {
+  const wchar_t* name;
+  void (*run)(const Context&);
+};
+
+const Scenario* FindScenario(const wchar_t* name);
+
+// Scenario groups, one file each.
+void LayoutScenario(const Context&);
+void GenerationScenario(const Context&);
+void KeyboardScenario(const Context&);
+void ExitScenario(const Context&);
+void BenchGenerationScenario(const Context&);
+
+}  // namespace e2e
