@@ -2,6 +2,8 @@
 
 #include "app/control_ids.h"
 #include "namelist/generate_list.h"
+#include "namelist/list_buttons.h"
+#include "online/forum_link.h"
 
 namespace tessavoid {
 
@@ -14,6 +16,9 @@ struct ClickBinding {
 
 const ClickBinding kClickBindings[] = {
     {ids::按钮1, &GenerateList},
+    {ids::按钮2, &RemoveDuplicateLines},
+    {ids::按钮3, &CopyListToClipboard},
+    {ids::按钮4, &OpenForumPage},
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ add_library(tessavoid_platform STATIC
   platform/message_box.cpp
   platform/module_path.cpp
   platform/controls.cpp
+  platform/clipboard.cpp
+  platform/shell.cpp
 )
 target_include_directories(tessavoid_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tessavoid_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
@@ -32,12 +34,16 @@ add_executable(TessavoID WIN32
   app/out_of_memory.cpp
   namelist/generate_list.cpp
   namelist/wide_list_sink.cpp
+  namelist/remove_duplicates.cpp
+  namelist/copy_list.cpp
+  online/page_addresses.cpp
+  online/forum_link.cpp
   ${CMAKE_BINARY_DIR}/app.rc
 )
 target_compile_definitions(TessavoID PRIVATE
   TESSAVOID_VERSION_PAGE_URL="${TESSAVOID_VERSION_PAGE_URL}"
   TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
-target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 ${TESSAVOID_STATIC_LINK})
+target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 ${TESSAVOID_STATIC_LINK})
 target_link_options(TessavoID PRIVATE -municode -mwindows)
 
 add_subdirectory(tests/e2e)

@@ -11,6 +11,7 @@ const Scenario kScenarios[] = {
     {L"generation", GenerationScenario},
     {L"keyboard", KeyboardScenario},
     {L"exit", ExitScenario},
+    {L"list-buttons", ListButtonsScenario},
     {L"bench-generation", BenchGenerationScenario},
 };
 

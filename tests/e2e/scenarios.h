@@ -25,6 +25,7 @@ void LayoutScenario(const Context&);
 void GenerationScenario(const Context&);
 void KeyboardScenario(const Context&);
 void ExitScenario(const Context&);
+void ListButtonsScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 
 }  // namespace e2e

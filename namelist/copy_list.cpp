@@ -1,0 +1,23 @@
+#include "app/control_ids.h"
+#include "namelist/list_buttons.h"
+#include "platform/clipboard.h"
+#include "platform/controls.h"
+#include "platform/edit_box.h"
+#include "platform/message_box.h"
+
+namespace tessavoid {
+
+void CopyListToClipboard() {
+  const std::string text = win::ReadEditText(win::Control(ids::编辑框生成列表));
+  bool copied = false;
+  {
+    win::Clipboard clipboard;  // no owner window
+    if (clipboard.is_open()) {
+      clipboard.Empty();
+      copied = clipboard.PutText(text);
+    }
+  }
+  win::ShowUntitledMessage(copied ? "复制成功！" : "复制失败");
+}
+
+}  // namespace tessavoid

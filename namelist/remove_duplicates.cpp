@@ -1,0 +1,16 @@
+#include "app/control_ids.h"
+#include "namelist/duplicate_removal.h"
+#include "namelist/list_buttons.h"
+#include "platform/controls.h"
+#include "platform/edit_box.h"
+#include "platform/gbk.h"
+
+namespace tessavoid {
+
+void RemoveDuplicateLines() {
+  const HWND list = win::Control(ids::编辑框生成列表);
+  const std::string rebuilt = UniqueLines(win::ReadEditText(list));
+  win::ReplaceAndShowEnd(list, win::ToWide(rebuilt));
+}
+
+}  // namespace tessavoid

@@ -1,0 +1,9 @@
+// The forum button.
+#pragma once
+
+namespace tessavoid {
+
+// Click of 按钮4: opens ForumPageUrl in the user's browser, reports nothing.
+void OpenForumPage();
+
+}  // namespace tessavoid

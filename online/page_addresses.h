@@ -1,0 +1,10 @@
+// The two page addresses, fixed when the program is built
+// (TESSAVOID_VERSION_PAGE_URL and TESSAVOID_FORUM_PAGE_URL).
+#pragma once
+
+namespace tessavoid {
+
+extern const char* const VersionPageUrl;
+extern const char* const ForumPageUrl;
+
+}  // namespace tessavoid
