@@ -9,6 +9,7 @@
 #include "app/fatal_report.h"
 #include "app/seed.h"
 #include "namelist/generate_list.h"
+#include "online/version_gate.h"
 #include "platform/message_box.h"
 
 namespace tessavoid {
@@ -41,6 +42,7 @@ void CleanUp() {
 
 void StartUp() {
   SeedRandomGenerator();
+  CheckVersionPage();
 }
 
 void ExitCleanup() { ReleaseLastPickedChar(); }

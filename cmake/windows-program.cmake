@@ -20,6 +20,7 @@ add_library(tessavoid_platform STATIC
   platform/controls.cpp
   platform/clipboard.cpp
   platform/shell.cpp
+  platform/http_read.cpp
 )
 target_include_directories(tessavoid_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tessavoid_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
@@ -38,12 +39,13 @@ add_executable(TessavoID WIN32
   namelist/copy_list.cpp
   online/page_addresses.cpp
   online/forum_link.cpp
+  online/version_gate.cpp
   ${CMAKE_BINARY_DIR}/app.rc
 )
 target_compile_definitions(TessavoID PRIVATE
   TESSAVOID_VERSION_PAGE_URL="${TESSAVOID_VERSION_PAGE_URL}"
   TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
-target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 ${TESSAVOID_STATIC_LINK})
+target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 wininet ${TESSAVOID_STATIC_LINK})
 target_link_options(TessavoID PRIVATE -municode -mwindows)
 
 add_subdirectory(tests/e2e)

@@ -12,6 +12,8 @@ const Scenario kScenarios[] = {
     {L"keyboard", KeyboardScenario},
     {L"exit", ExitScenario},
     {L"list-buttons", ListButtonsScenario},
+    {L"gate-pass", GatePassScenario},
+    {L"gate-fail", GateFailScenario},
     {L"bench-generation", BenchGenerationScenario},
 };
 

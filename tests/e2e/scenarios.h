@@ -26,6 +26,8 @@ void GenerationScenario(const Context&);
 void KeyboardScenario(const Context&);
 void ExitScenario(const Context&);
 void ListButtonsScenario(const Context&);
+void GatePassScenario(const Context&);
+void GateFailScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 
 }  // namespace e2e

@@ -1,0 +1,131 @@
+#include "platform/http_read.h"
+
+#include <windows.h>
+#include <wininet.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace tessavoid::win {
+
+namespace {
+
+constexpr char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
+constexpr DWORD kReadBufferDefault = 10240;
+constexpr DWORD kReadBufferMax = 102400;
+
+class InternetHandle {
+ public:
+  explicit InternetHandle(HINTERNET handle = nullptr) : handle_(handle) {}
+  ~InternetHandle() {
+    if (handle_) InternetCloseHandle(handle_);
+  }
+  InternetHandle(const InternetHandle&) = delete;
+  InternetHandle& operator=(const InternetHandle&) = delete;
+  HINTERNET get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+ private:
+  HINTERNET handle_;
+};
+
+// The program's internet session: opened on first use, never closed.
+HINTERNET Session() {
+  static HINTERNET session = nullptr;
+  if (!session) {
+    session = InternetOpenA(kAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
+  }
+  return session;
+}
+
+struct UrlParts {
+  INTERNET_SCHEME scheme = INTERNET_SCHEME_UNKNOWN;
+  INTERNET_PORT port = 0;
+  std::string host, user, password, path;  // path with its query
+};
+
+bool CrackUrl(const std::string& url, UrlParts& parts) {
+  std::vector<char> host(url.size() + 1), user(url.size() + 1), password(url.size() + 1),
+      path(url.size() + 1), extra(url.size() + 1);
+  URL_COMPONENTSA c = {};
+  c.dwStructSize = sizeof c;
+  c.lpszHostName = host.data();
+  c.dwHostNameLength = static_cast<DWORD>(host.size());
+  c.lpszUserName = user.data();
+  c.dwUserNameLength = static_cast<DWORD>(user.size());
+  c.lpszPassword = password.data();
+  c.dwPasswordLength = static_cast<DWORD>(password.size());
+  c.lpszUrlPath = path.data();
+  c.dwUrlPathLength = static_cast<DWORD>(path.size());
+  c.lpszExtraInfo = extra.data();
+  c.dwExtraInfoLength = static_cast<DWORD>(extra.size());
+  if (!InternetCrackUrlA(url.c_str(), static_cast<DWORD>(url.size()), 0, &c)) return false;
+  parts.scheme = c.nScheme;
+  parts.port = c.nPort;
+  parts.host.assign(host.data(), c.dwHostNameLength);
+  parts.user.assign(user.data(), c.dwUserNameLength);
+  parts.password.assign(password.data(), c.dwPasswordLength);
+  parts.path.assign(path.data(), c.dwUrlPathLength);
+  parts.path.append(extra.data(), c.dwExtraInfoLength);
+  if (parts.path.empty()) parts.path = "/";
+  return !parts.host.empty();
+}
+
+DWORD ReadBufferSize(HINTERNET request) {
+  char value[32] = {};
+  DWORD size = sizeof value;
+  if (HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr)) {
+    const unsigned long long announced = std::strtoull(value, nullptr, 10);
+    if (announced > 0) {
+      return announced + 1 < kReadBufferMax ? static_cast<DWORD>(announced + 1) : kReadBufferMax;
+    }
+  }
+  return kReadBufferDefault;
+}
+
+}  // namespace
+
+void HttpRead(const char* address, const BodySink& sink) {
+  // A fragment is never sent.
+  std::string url(address);
+  url = url.substr(0, url.find('#'));
+
+  UrlParts parts;
+  if (!CrackUrl(url, parts)) return;
+  HINTERNET session = Session();
+  if (!session) return;
+
+  InternetHandle connection(InternetConnectA(
+      session, parts.host.c_str(), parts.port, parts.user.empty() ? nullptr : parts.user.c_str(),
+      parts.password.empty() ? nullptr : parts.password.c_str(), INTERNET_SERVICE_HTTP, 0, 0));
+  if (!connection) return;
+
+  // The system's configured proxy settings apply.
+  INTERNET_PROXY_INFO proxy = {INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr};
+  InternetSetOptionA(session, INTERNET_OPTION_PROXY, &proxy, sizeof proxy);
+  char empty[] = "";
+  InternetSetOptionA(connection.get(), INTERNET_OPTION_PROXY_USERNAME, empty, 0);
+  InternetSetOptionA(connection.get(), INTERNET_OPTION_PROXY_PASSWORD, empty, 0);
+
+  DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+  if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
+  const char* accept_types[] = {"Accept: */* \r\n", nullptr};
+  InternetHandle request(HttpOpenRequestA(connection.get(), "GET", parts.path.c_str(), "HTTP/1.0",
+                                          nullptr, accept_types, flags, 0));
+  if (!request) return;
+  static const char kHeaders[] = "Accept: */*\r\n\r\n";
+  if (!HttpSendRequestA(request.get(), kHeaders, sizeof kHeaders - 1, nullptr, 0)) return;
+
+  std::vector<char> buffer(ReadBufferSize(request.get()));
+  for (;;) {
+    DWORD got = 0;
+    if (!InternetReadFile(request.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got) ||
+        got == 0) {
+      return;
+    }
+    if (sink(std::string_view(buffer.data(), got))) return;
+  }
+}
+
+}  // namespace tessavoid::win

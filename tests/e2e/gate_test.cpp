@@ -1,0 +1,39 @@
+// The version gate as a user meets it: either the window appears, or the
+// update message is all that ever shows and the program ends with code 0.
+#include "harness.h"
+#include "scenarios.h"
+
+namespace e2e {
+
+void GatePassScenario(const Context& context) {
+  App app(context.exe);
+  CHECK_TRUE(app.WaitWindow() != nullptr, "the gate passes and the window appears");
+  if (!app.window()) return;
+  PostMessageW(app.window(), WM_CLOSE, 0, 0);
+  CHECK_TRUE(app.WaitExit() == 0, "exit code 0");
+}
+
+void GateFailScenario(const Context& context) {
+  App app(context.exe);
+  bool window_seen = false;
+  HWND box = nullptr;
+  WaitFor([&] {
+    if (FindWindowW(tessavoid::kMainWindowClass, nullptr) &&
+        IsWindowVisible(FindWindowW(tessavoid::kMainWindowClass, nullptr))) {
+      window_seen = true;
+    }
+    box = app.WaitMessageBox("信息：", 0);
+    return box != nullptr || !app.Running();
+  }, 60000);
+  CHECK_TRUE(box != nullptr, "the update message appears");
+  if (!box) return;
+  CHECK_TRUE(MessageBoxText(box) == "该版本已更新，请重新下载！", "it reads 该版本已更新，请重新下载！");
+  CHECK_TRUE(GetWindow(box, GW_OWNER) == nullptr, "the message box has no owner");
+  PressOk(box);
+  const DWORD code = app.WaitExit();
+  CHECK_TRUE(code == 0, "after OK the program ends with exit code 0 (" + std::to_string(code) + ")");
+  HWND main = FindWindowW(tessavoid::kMainWindowClass, nullptr);
+  CHECK_TRUE(!window_seen && !(main && IsWindowVisible(main)), "the main window never appears");
+}
+
+}  // namespace e2e

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""The end-to-end tests' own web server for the version page.
+
+Serves on 127.0.0.1:PORT. What each request gets is read from MODE_FILE at
+that moment (one word, "title" when the file is missing), so that a test can
+switch the page between starts of the tool. Every request's raw bytes are
+appended to LOG_FILE.
+
+    version_server.py PORT MODE_FILE LOG_FILE
+"""
+import socket
+import socketserver
+import sys
+
+TITLE = "TessavoID生成V1.0"
+
+
+def page(text, encoding="utf-8"):
+    return ("<html><head><title>" + text + "</title></head><body>" + text +
+            "</body></html>").encode(encoding)
+
+
+# mode -> (status line, body, announced length or None for the real one)
+RESPONSES = {
+    "title": ("200 OK", page(TITLE), None),
+    "404-title": ("404 Not Found", page(TITLE), None),
+    "empty": ("200 OK", b"", None),
+    "gbk-title": ("200 OK", page(TITLE, "gbk"), None),
+    "lower-v": ("200 OK", page("TessavoID生成v1.0"), None),
+    "short-body": ("200 OK", page(TITLE), 100000),
+    "after-utf8": ("200 OK", ("<p>版" + TITLE + "</p>").encode("utf-8"), None),
+    "nul-before": ("200 OK", b"<p>\x00</p>" + TITLE.encode("utf-8"), None),
+}
+
+
+class Handler(socketserver.BaseRequestHandler):
+    def handle(self):
+        data = b""
+        self.request.settimeout(10)
+        try:
+            while b"\r\n\r\n" not in data:
+                chunk = self.request.recv(4096)
+                if not chunk:
+                    break
+                data += chunk
+        except socket.timeout:
+            pass
+        with open(self.server.log_file, "ab") as log:
+            log.write(data + b"\n=====\n")
+        try:
+            with open(self.server.mode_file) as f:
+                mode = f.read().strip() or "title"
+        except OSError:
+            mode = "title"
+        status, body, announced = RESPONSES.get(mode, RESPONSES["title"])
+        length = len(body) if announced is None else announced
+        head = ("HTTP/1.0 %s\r\nContent-Type: text/html; charset=utf-8\r\n"
+                "Content-Length: %d\r\nConnection: close\r\n\r\n" % (status, length))
+        self.request.sendall(head.encode("ascii") + body)
+        # short-body closes here, before the announced length has been sent
+
+
+class Server(socketserver.ThreadingTCPServer):
+    allow_reuse_address = True
+    daemon_threads = True
+
+
+def main():
+    port, mode_file, log_file = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    with Server(("127.0.0.1", port), Handler) as server:
+        server.mode_file = mode_file
+        server.log_file = log_file
+        server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
