@@ -41,9 +41,36 @@ void BenchGenerationScenario(const Context& context) {
       QueryPerformanceCounter(&b);
       floor = std::min(floor, Seconds(a, b));
     }
-    std::printf("click of %s names: %.3f s; one WM_SETTEXT of the same text: %.3f s\n", names,
+    std::printf("generate %s names: %.3f s; one WM_SETTEXT of the same text: %.3f s\n", names,
                 click, floor);
+
+    // Remove duplicates on a list of that many lines with few repeats.
+    SetText(app.Control(编辑框字数), "4");
+    ClickAndWait(app.Control(按钮1));
+    SetText(app.Control(编辑框字数), "2");
+    const std::wstring before = WideText(list);
+    LARGE_INTEGER a, b;
+    QueryPerformanceCounter(&a);
+    ClickAndWait(app.Control(按钮2));
+    QueryPerformanceCounter(&b);
+    const double dedup = Seconds(a, b);
+    const std::wstring after = WideText(list);
+    SetText(list, "");
+    QueryPerformanceCounter(&a);
+    SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(after.c_str()));
+    QueryPerformanceCounter(&b);
+    std::printf("remove duplicates on %s lines: %.3f s (%zu of %zu characters kept); one WM_SETTEXT "
+                "of the result: %.3f s\n", names, dedup, after.size(), before.size(), Seconds(a, b));
   }
+
+  // A count typed by mistake: the list stops at its limit.
+  SetText(app.Control(编辑框个数), "100000000");
+  LARGE_INTEGER a, b;
+  QueryPerformanceCounter(&a);
+  ClickAndWait(app.Control(按钮1));
+  QueryPerformanceCounter(&b);
+  std::printf("generate 100000000 names: stopped at %zu characters after %.3f s\n",
+              WideText(list).size(), Seconds(a, b));
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
   app.WaitExit();
 }

@@ -27,10 +27,11 @@ class ListSink {
   virtual void Append(std::string_view piece) = 0;
 };
 
-// The largest list the generate button builds, in bytes of GBK text. At
-// 16 MiB that is 2.8 million names of two characters; a count typed by
-// mistake stops there instead of filling memory or freezing the window.
-inline constexpr size_t kListByteLimit = size_t{16} << 20;
+// The largest list the generate button builds, in bytes of GBK text: 1 MiB,
+// about 175,000 names of two characters. A count typed by mistake stops
+// there instead of filling memory, and the list box, whose cost grows with
+// its lines (about 85 microseconds a line under Wine), stays responsive.
+inline constexpr size_t kListByteLimit = size_t{1} << 20;
 
 struct GenerationStats {
   uint64_t draws = 0;
