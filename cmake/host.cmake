@@ -19,10 +19,23 @@ ExternalProject_Add(windows_build
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
     -DTESSAVOID_VERSION_PAGE_URL=${TESSAVOID_VERSION_PAGE_URL}
     -DTESSAVOID_FORUM_PAGE_URL=${TESSAVOID_FORUM_PAGE_URL}
+    -DTESSAVOID_RELEASE=${TESSAVOID_RELEASE}
+    -DTESSAVOID_LOCAL_BUILD=${TESSAVOID_LOCAL_BUILD}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)
 
 set(TESSAVOID_EXE ${WIN_BUILD_DIR}/TessavoID.exe)
+
+# What a Windows user downloads.
+find_program(PYTHON3 NAMES python3 REQUIRED)
+set(RELEASE_ZIP ${CMAKE_BINARY_DIR}/TessavoID-${PROJECT_VERSION}-win32.zip)
+add_custom_target(release_zip ALL
+  COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tools/make_release_zip.py ${RELEASE_ZIP} ${TESSAVOID_EXE}
+          ${CMAKE_SOURCE_DIR}/resources/release ${PROJECT_VERSION}
+          ${TESSAVOID_VERSION_PAGE_URL} ${TESSAVOID_FORUM_PAGE_URL}
+  BYPRODUCTS ${RELEASE_ZIP}
+  COMMENT "Packing ${RELEASE_ZIP}")
+add_dependencies(release_zip windows_build)
 set(E2E_DRIVER ${WIN_BUILD_DIR}/tests/e2e/e2e_driver.exe)
 add_subdirectory(tests/e2e/host)

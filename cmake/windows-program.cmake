@@ -10,7 +10,9 @@ add_custom_command(OUTPUT ${APP_ICON}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_icon.py
   COMMENT "Drawing the application icon")
 configure_file(resources/app.rc.in ${CMAKE_BINARY_DIR}/app.rc @ONLY)
-set_source_files_properties(${CMAKE_BINARY_DIR}/app.rc PROPERTIES OBJECT_DEPENDS ${APP_ICON})
+set_source_files_properties(${CMAKE_BINARY_DIR}/app.rc PROPERTIES
+  OBJECT_DEPENDS "${APP_ICON};${CMAKE_SOURCE_DIR}/resources/app.manifest")
+
 
 add_library(tessavoid_platform STATIC
   platform/gbk.cpp

@@ -14,6 +14,7 @@ const Scenario kScenarios[] = {
     {L"list-buttons", ListButtonsScenario},
     {L"gate-pass", GatePassScenario},
     {L"gate-fail", GateFailScenario},
+    {L"release", ReleaseScenario},
     {L"bench-generation", BenchGenerationScenario},
 };
 

@@ -28,6 +28,7 @@ void ExitScenario(const Context&);
 void ListButtonsScenario(const Context&);
 void GatePassScenario(const Context&);
 void GateFailScenario(const Context&);
+void ReleaseScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 
 }  // namespace e2e

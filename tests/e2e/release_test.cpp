@@ -1,0 +1,56 @@
+// The executable as it comes out of the release zip: its version resource,
+// and a start from the folder it was unpacked into.
+#include <cstdio>
+
+#include "harness.h"
+#include "platform/gbk.h"
+#include "scenarios.h"
+
+namespace e2e {
+
+namespace {
+
+std::wstring VersionString(const std::vector<char>& data, const wchar_t* block, const wchar_t* key) {
+  std::wstring path = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + key;
+  void* value = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(data.data(), path.c_str(), &value, &length) || !value) return {};
+  return static_cast<const wchar_t*>(value);
+}
+
+}  // namespace
+
+void ReleaseScenario(const Context& context) {
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeW(context.exe.c_str(), &handle);
+  std::vector<char> data(size);
+  CHECK_TRUE(size && GetFileVersionInfoW(context.exe.c_str(), 0, size, data.data()),
+             "the executable has a version resource");
+  if (size) {
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length);
+    CHECK_TRUE(fixed && fixed->dwFileVersionMS == 0x00010000 && fixed->dwFileVersionLS == 0,
+               "file version 1.0.0.0");
+    for (const wchar_t* block : {L"080404b0", L"040904b0"}) {
+      CHECK_TRUE(VersionString(data, block, L"ProductName") == L"TessavoID", "product name");
+      CHECK_TRUE(VersionString(data, block, L"OriginalFilename") == L"TessavoID.exe",
+                 "original file name");
+      CHECK_TRUE(VersionString(data, block, L"FileVersion") == L"1.0.0.0", "version text");
+    }
+    CHECK_TRUE(VersionString(data, L"080404b0", L"FileDescription") ==
+                   tessavoid::win::ToWide("TessavoID 随机昵称生成器"),
+               "Chinese file description");
+    CHECK_TRUE(VersionString(data, L"040904b0", L"FileDescription") ==
+                   L"TessavoID random nickname generator",
+               "English file description");
+  }
+
+  App app(context.exe);
+  CHECK_TRUE(app.WaitWindow() != nullptr, "started from the unpacked folder, the window appears");
+  if (!app.window()) return;
+  PostMessageW(app.window(), WM_CLOSE, 0, 0);
+  CHECK_TRUE(app.WaitExit() == 0, "closed with exit code 0");
+}
+
+}  // namespace e2e

@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes the release zip: TessavoID.exe and the two read-me files.
+
+The zip is reproducible: entries in a fixed order, each with the same fixed
+time stamp and permissions, so the same commit gives the same bytes. The
+read-me texts get CR LF line ends and a UTF-8 byte order mark, so Notepad
+shows them right on any Windows.
+
+    make_release_zip.py OUT.zip TessavoID.exe TEMPLATE_DIR VERSION VERSION_URL FORUM_URL
+"""
+import os
+import sys
+import zipfile
+
+FIXED_TIME = (2026, 1, 1, 0, 0, 0)
+
+
+def text_file(template, values):
+    with open(template, encoding="utf-8") as f:
+        text = f.read()
+    for key, value in values.items():
+        text = text.replace("@%s@" % key, value)
+    return ("\ufeff" + text.replace("\r\n", "\n").replace("\n", "\r\n")).encode("utf-8")
+
+
+def add(archive, name, data):
+    info = zipfile.ZipInfo(name, FIXED_TIME)
+    info.compress_type = zipfile.ZIP_DEFLATED
+    info.external_attr = 0o644 << 16
+    info.create_system = 0
+    archive.writestr(info, data, compresslevel=9)
+
+
+def main():
+    out, exe, templates, version, version_url, forum_url = sys.argv[1:7]
+    values = {"VERSION": version, "VERSION_URL": version_url, "FORUM_URL": forum_url}
+    with open(exe, "rb") as f:
+        exe_bytes = f.read()
+    tmp = out + ".tmp"
+    with zipfile.ZipFile(tmp, "w") as archive:
+        add(archive, "TessavoID.exe", exe_bytes)
+        add(archive, "README.txt", text_file(os.path.join(templates, "README.txt.in"), values))
+        add(archive, "说明.txt", text_file(os.path.join(templates, "说明.txt.in"), values))
+    os.replace(tmp, out)
+
+
+if __name__ == "__main__":
+    main()
