@@ -10,6 +10,7 @@
 #include "app/seed.h"
 #include "namelist/generate_list.h"
 #include "online/version_gate.h"
+#include "skin/skin_deployment.h"
 #include "platform/message_box.h"
 
 namespace tessavoid {
@@ -30,6 +31,7 @@ void SeedRandomGenerator() {
 void ReleasePlatform() {
   if (g_platform_released) return;
   g_platform_released = true;
+  ReleaseSkinEngine();
   OleUninitialize();
 }
 
@@ -41,6 +43,7 @@ void CleanUp() {
 }  // namespace
 
 void StartUp() {
+  ApplyBuiltInSkin(33);
   SeedRandomGenerator();
   CheckVersionPage();
 }

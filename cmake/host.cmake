@@ -7,8 +7,13 @@ include(ExternalProject)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# The skin compiler runs on the host at build time.
+add_executable(skinc tools/skinc.cpp)
+target_link_libraries(skinc PRIVATE tessavoid_core)
+
 add_subdirectory(tests/unit)
 add_subdirectory(bench)
+add_subdirectory(tests/fuzz)
 
 set(WIN_BUILD_DIR ${CMAKE_BINARY_DIR}/win)
 ExternalProject_Add(windows_build
@@ -21,6 +26,8 @@ ExternalProject_Add(windows_build
     -DTESSAVOID_FORUM_PAGE_URL=${TESSAVOID_FORUM_PAGE_URL}
     -DTESSAVOID_RELEASE=${TESSAVOID_RELEASE}
     -DTESSAVOID_LOCAL_BUILD=${TESSAVOID_LOCAL_BUILD}
+    -DTESSAVOID_SKINC=$<TARGET_FILE:skinc>
+  DEPENDS skinc
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)

@@ -4,3 +4,4 @@
 #define kAppIconId 1
 #define kAppIconWidth 110
 #define kAppIconHeight 120
+#define kSkinEngineResourceId 2

@@ -1,0 +1,152 @@
+// Push buttons: a gradient face for each state (normal, hot, pressed,
+// focused, disabled), a border, and the caption centred on it.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "engine/paint.h"
+#include "engine/subclass.h"
+#include "engine/theme.h"
+
+namespace skin_engine {
+
+namespace {
+
+using tessavoid::skin::ButtonState;
+
+struct ButtonStateData {
+  bool hot = false;
+};
+
+ButtonState StateOf(HWND hwnd, const ButtonStateData& s) {
+  if (!IsWindowEnabled(hwnd)) return tessavoid::skin::kDisabled;
+  if (SendMessageW(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) return tessavoid::skin::kPressed;
+  if (s.hot) return tessavoid::skin::kHot;
+  if (GetFocus() == hwnd) return tessavoid::skin::kFocused;
+  return tessavoid::skin::kNormal;
+}
+
+void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& theme) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  BufferedDc buffer(target, r);
+  const HDC dc = buffer.dc();
+  const ButtonState state = StateOf(hwnd, s);
+  const auto& colours = theme.skin().buttons[state];
+
+  // Corners show the parent's background.
+  FillRect(dc, &r, theme.window_brush());
+  RECT face = r;
+  InflateRect(&face, -1, -1);
+  FillGradient(dc, face, Colour(colours.top), Colour(colours.bottom));
+  HPEN pen = CreatePen(PS_SOLID, 1, Colour(colours.border));
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  RoundRect(dc, r.left, r.top, r.right, r.bottom, 5, 5);
+  if (state == tessavoid::skin::kFocused || (GetFocus() == hwnd && state != tessavoid::skin::kDisabled)) {
+    RoundRect(dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 4, 4);
+  }
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(pen);
+
+  wchar_t text[128];
+  GetWindowTextW(hwnd, text, 128);
+  auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  HGDIOBJ old_font = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, Colour(colours.text));
+  RECT text_rect = r;
+  InflateRect(&text_rect, -3, -2);
+  if (state == tessavoid::skin::kPressed) OffsetRect(&text_rect, 1, 1);
+  // One line when it fits; otherwise wrapped and centred as a block.
+  RECT measure = text_rect;
+  DrawTextW(dc, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  if (measure.right - measure.left <= text_rect.right - text_rect.left) {
+    DrawTextW(dc, text, -1, &text_rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  } else {
+    measure = text_rect;
+    DrawTextW(dc, text, -1, &measure, DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+    const int h = measure.bottom - measure.top;
+    text_rect.top += (text_rect.bottom - text_rect.top - h) / 2;
+    DrawTextW(dc, text, -1, &text_rect, DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+  }
+  SelectObject(dc, old_font);
+}
+
+void RepaintNow(HWND hwnd) {
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOERASE);
+}
+
+LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
+  auto& s = *reinterpret_cast<ButtonStateData*>(data);
+  const Theme* theme = CurrentTheme();
+  switch (msg) {
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, ButtonProc, id);
+      delete &s;
+      return DefSubclassProc(hwnd, msg, wp, lp);
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+    case WM_PRINTCLIENT: {
+      if (!theme) break;
+      PAINTSTRUCT ps;
+      const HDC dc = msg == WM_PAINT ? BeginPaint(hwnd, &ps) : reinterpret_cast<HDC>(wp);
+      PaintButton(hwnd, dc, s, *theme);
+      if (msg == WM_PAINT) EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (!s.hot) {
+        s.hot = true;
+        TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, hwnd, 0};
+        TrackMouseEvent(&track);
+        RepaintNow(hwnd);
+      }
+      break;
+    case WM_MOUSELEAVE:
+      s.hot = false;
+      RepaintNow(hwnd);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+    case WM_SETTEXT:
+    case WM_CAPTURECHANGED:
+    case WM_UPDATEUISTATE:
+    case BM_SETSTATE:
+    case BM_SETSTYLE:
+    case BM_SETCHECK: {
+      // The default handler may draw the classic face at once; paint over it.
+      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+      if (IsWindow(hwnd)) RepaintNow(hwnd);
+      return r;
+    }
+    default:
+      break;
+  }
+  return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+bool DressButton(HWND window) {
+  const LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
+  if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) return false;
+  DWORD_PTR existing = 0;
+  if (GetWindowSubclass(window, ButtonProc, kButtonId, &existing)) return false;
+  auto* state = new ButtonStateData;
+  if (!SetWindowSubclass(window, ButtonProc, kButtonId, reinterpret_cast<DWORD_PTR>(state))) {
+    delete state;
+    return false;
+  }
+  InvalidateRect(window, nullptr, TRUE);
+  return true;
+}
+
+}  // namespace skin_engine

@@ -1,0 +1,22 @@
+#include <windows.h>
+#include <commctrl.h>
+#include <wchar.h>
+
+#include "engine/subclass.h"
+
+namespace skin_engine {
+
+void Dress(HWND window) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  if (!(style & WS_CHILD)) {
+    if ((style & WS_CAPTION) == WS_CAPTION) DressFrame(window);
+  } else if (_wcsicmp(name, L"Button") == 0) {
+    DressButton(window);
+  } else if (_wcsicmp(name, L"Edit") == 0) {
+    DressEdit(window);
+  }
+}
+
+}  // namespace skin_engine

@@ -1,0 +1,67 @@
+// Edit boxes: the client-edge border in the skin's colours, brighter while
+// the box has the focus. Text and background colours come from the parent's
+// WM_CTLCOLOREDIT, which the frame answers.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "engine/paint.h"
+#include "engine/subclass.h"
+#include "engine/theme.h"
+
+namespace skin_engine {
+
+namespace {
+
+void PaintBorder(HWND hwnd, const Theme& theme) {
+  if (!(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) return;
+  RECT w;
+  GetWindowRect(hwnd, &w);
+  OffsetRect(&w, -w.left, -w.top);
+  HDC dc = GetWindowDC(hwnd);
+  const auto& skin = theme.skin();
+  const COLORREF border = Colour(GetFocus() == hwnd ? skin.edit_focus_border : skin.edit_border);
+  Outline(dc, w, border);
+  InflateRect(&w, -1, -1);
+  Outline(dc, w, Colour(skin.edit_back));
+  ReleaseDC(hwnd, dc);
+}
+
+LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR) {
+  const Theme* theme = CurrentTheme();
+  switch (msg) {
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, EditProc, id);
+      return DefSubclassProc(hwnd, msg, wp, lp);
+    case WM_NCPAINT: {
+      if (!theme) break;
+      const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+      // Scroll bars are the default handler's; the border is ours.
+      if (style & (WS_VSCROLL | WS_HSCROLL)) DefSubclassProc(hwnd, msg, wp, lp);
+      PaintBorder(hwnd, *theme);
+      return 0;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE: {
+      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+      if (theme && IsWindow(hwnd)) PaintBorder(hwnd, *theme);
+      return r;
+    }
+    default:
+      break;
+  }
+  return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+bool DressEdit(HWND window) {
+  DWORD_PTR existing = 0;
+  if (GetWindowSubclass(window, EditProc, kEditId, &existing)) return false;
+  if (!SetWindowSubclass(window, EditProc, kEditId, 0)) return false;
+  SetWindowPos(window, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
+}
+
+}  // namespace skin_engine

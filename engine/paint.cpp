@@ -1,0 +1,48 @@
+#include "engine/paint.h"
+
+namespace skin_engine {
+
+BufferedDc::BufferedDc(HDC target, const RECT& area) : target_(target), area_(area) {
+  dc_ = CreateCompatibleDC(target);
+  bitmap_ = CreateCompatibleBitmap(target, area.right - area.left, area.bottom - area.top);
+  old_bitmap_ = SelectObject(dc_, bitmap_);
+  SetWindowOrgEx(dc_, area.left, area.top, nullptr);
+}
+
+BufferedDc::~BufferedDc() {
+  SetWindowOrgEx(dc_, 0, 0, nullptr);
+  BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, dc_, 0,
+         0, SRCCOPY);
+  SelectObject(dc_, old_bitmap_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
+  const COLORREF old = SetBkColor(dc, colour);
+  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+  SetBkColor(dc, old);
+}
+
+COLORREF Blend(COLORREF a, COLORREF b, int amount) {
+  auto mix = [amount](int x, int y) { return x + (y - x) * amount / 256; };
+  return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)),
+             mix(GetBValue(a), GetBValue(b)));
+}
+
+void FillGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom) {
+  const int height = rect.bottom - rect.top;
+  for (int y = 0; y < height; ++y) {
+    const RECT row = {rect.left, rect.top + y, rect.right, rect.top + y + 1};
+    FillSolid(dc, row, Blend(top, bottom, height > 1 ? y * 256 / (height - 1) : 0));
+  }
+}
+
+void Outline(HDC dc, const RECT& r, COLORREF colour) {
+  FillSolid(dc, {r.left, r.top, r.right, r.top + 1}, colour);
+  FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, colour);
+  FillSolid(dc, {r.left, r.top, r.left + 1, r.bottom}, colour);
+  FillSolid(dc, {r.right - 1, r.top, r.right, r.bottom}, colour);
+}
+
+}  // namespace skin_engine

@@ -1,0 +1,36 @@
+// Drawing helpers: an off-screen buffer and the shapes the painters share.
+#pragma once
+
+#include <windows.h>
+
+#include "skin/skin_format.h"
+
+namespace skin_engine {
+
+// Paints into a memory bitmap of the target's size, then copies it to the
+// target in one blit when it goes out of scope: no flicker.
+class BufferedDc {
+ public:
+  BufferedDc(HDC target, const RECT& area);
+  ~BufferedDc();
+  BufferedDc(const BufferedDc&) = delete;
+  BufferedDc& operator=(const BufferedDc&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC target_;
+  RECT area_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_bitmap_;
+};
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
+// Vertical gradient from `top` to `bottom`.
+void FillGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom);
+// A one-pixel outline just inside `rect`.
+void Outline(HDC dc, const RECT& rect, COLORREF colour);
+// Halfway between two colours by `amount` of 256.
+COLORREF Blend(COLORREF a, COLORREF b, int amount);
+
+}  // namespace skin_engine

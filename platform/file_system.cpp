@@ -1,0 +1,39 @@
+#include "platform/file_system.h"
+
+#include <windows.h>
+
+namespace tessavoid::win {
+
+bool PathExists(const std::wstring& path) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return true;
+}
+
+bool WriteWholeFile(const std::wstring& path, const void* data, size_t size) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  const auto* p = static_cast<const char*>(data);
+  while (ok && size > 0) {
+    DWORD written = 0;
+    const DWORD chunk = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
+    ok = WriteFile(file, p, chunk, &written, nullptr) && written == chunk;
+    p += written;
+    size -= written;
+  }
+  return CloseHandle(file) && ok;
+}
+
+bool SetFileAttributesTo(const std::wstring& path, unsigned attributes) {
+  constexpr unsigned kMask = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                             FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+  DWORD value = attributes & kMask;
+  if (value == 0) value = FILE_ATTRIBUTE_NORMAL;
+  return SetFileAttributesW(path.c_str(), value) != FALSE;
+}
+
+}  // namespace tessavoid::win

@@ -1,0 +1,93 @@
+#include "skin/skin_deployment.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/file_system.h"
+#include "platform/library.h"
+#include "platform/module_path.h"
+#include "resources/resource_ids.h"
+#include "skin/guarded_call.h"
+#include "skin/skin_table.h"
+
+namespace tessavoid {
+
+namespace {
+
+constexpr char kEngineFile[] = "SkinH_EL.dll";
+constexpr char kAttachExport[] = "SkinH_AttachRes";
+
+win::Library g_engine;
+const void* g_attach = nullptr;
+
+std::wstring EnginePath() { return win::ExecutableDirectory() + L"\\SkinH_EL.dll"; }
+
+// SkinEngineImage: the engine library that this build produced, carried as
+// a resource of the executable, byte for byte.
+struct Image {
+  const void* data = nullptr;
+  size_t size = 0;
+};
+
+Image SkinEngineImage() {
+  HMODULE self = GetModuleHandleW(nullptr);
+  HRSRC found = FindResourceW(self, MAKEINTRESOURCEW(kSkinEngineResourceId), RT_RCDATA);
+  if (!found) return {};
+  HGLOBAL loaded = LoadResource(self, found);
+  return {LockResource(loaded), SizeofResource(self, found)};
+}
+
+// The export, loading the library on first use: first the file beside the
+// executable, then the bare name through the system's library search.
+const void* AttachExport() {
+  if (g_attach) return g_attach;
+  if (g_engine.Load(EnginePath()) || g_engine.Load(L"SkinH_EL.dll")) {
+    g_attach = reinterpret_cast<const void*>(g_engine.Export(kAttachExport));
+    if (!g_attach) g_engine.Reset();
+  }
+  if (!g_attach) {
+    char message[160];
+    std::snprintf(message, sizeof message, "无法找到指定DLL库文件“%s”中的输出命令“%s”",
+                  kEngineFile, kAttachExport);
+    ReportFatalError(message, 0);
+  }
+  return g_attach;
+}
+
+}  // namespace
+
+void DeploySkinEngine() {
+  const std::wstring path = EnginePath();
+  if (win::PathExists(path)) return;
+  const Image image = SkinEngineImage();
+  win::WriteWholeFile(path, image.data, image.size);
+  win::SetFileAttributesTo(path, FILE_ATTRIBUTE_HIDDEN);
+}
+
+void ApplyBuiltInSkin(int number) {
+  DeploySkinEngine();
+  std::vector<unsigned char> buffer;
+  if (number >= 1 && number <= kSkinCount) {
+    const BuiltInSkin& skin = SkinTable[number - 1];
+    buffer.assign(skin.bytes, skin.bytes + skin.size);
+  }
+  static const char kEmpty[] = "";
+  const uint32_t args[6] = {
+      static_cast<uint32_t>(reinterpret_cast<uintptr_t>(buffer.empty() ? nullptr : buffer.data())),
+      static_cast<uint32_t>(buffer.size()),
+      static_cast<uint32_t>(reinterpret_cast<uintptr_t>(kEmpty)),
+      0, 0, 0};
+  const GuardedResult result = CallStdcall6(AttachExport(), args);
+  if (!result.stack_balanced) ReportFatalError("调用DLL命令后发现堆栈错误", 6);
+}
+
+void ReleaseSkinEngine() {
+  g_engine.Reset();
+  g_attach = nullptr;
+}
+
+}  // namespace tessavoid
