@@ -23,7 +23,7 @@ void GateFailScenario(const Context& context) {
       window_seen = true;
     }
     box = app.WaitMessageBox("信息：", 0);
-    return box != nullptr || !app.Running();
+    return box != nullptr || !app.Running() || window_seen;
   }, 60000);
   CHECK_TRUE(box != nullptr, "the update message appears");
   if (!box) return;

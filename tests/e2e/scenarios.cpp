@@ -15,6 +15,8 @@ const Scenario kScenarios[] = {
     {L"gate-pass", GatePassScenario},
     {L"gate-fail", GateFailScenario},
     {L"release", ReleaseScenario},
+    {L"skin-deploy", SkinDeployScenario},
+    {L"skin-fatal", SkinFatalScenario},
     {L"bench-generation", BenchGenerationScenario},
 };
 

@@ -29,6 +29,8 @@ void ListButtonsScenario(const Context&);
 void GatePassScenario(const Context&);
 void GateFailScenario(const Context&);
 void ReleaseScenario(const Context&);
+void SkinDeployScenario(const Context&);
+void SkinFatalScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 
 }  // namespace e2e
