@@ -56,6 +56,7 @@ add_executable(TessavoID WIN32
   app/event_bindings.cpp
   app/window_layout.cpp
   app/out_of_memory.cpp
+  app/control_factory.cpp
   namelist/generate_list.cpp
   namelist/wide_list_sink.cpp
   namelist/remove_duplicates.cpp

@@ -1,5 +1,6 @@
 // End-to-end scenarios, each run as: e2e_driver.exe SCENARIO PATH\TessavoID.exe
-// Tool commands for scripts: e2e_driver.exe window-rect | close-window
+// Tool commands for scripts: e2e_driver.exe window-rect [TITLE] | close-window |
+//   click ID | hold-foreground SECONDS
 #include <windows.h>
 
 #include <cstdio>
@@ -20,8 +21,18 @@ HWND FindAnyMainWindow() {
   return window;
 }
 
-int PrintWindowRect() {
-  HWND window = FindAnyMainWindow();
+// The main window, or with a title given, a visible window of that title.
+HWND FindTitled(const wchar_t* title) {
+  HWND window = nullptr;
+  e2e::WaitFor([&] {
+    window = FindWindowW(nullptr, title);
+    return window && IsWindowVisible(window);
+  }, 30000);
+  return window;
+}
+
+int PrintWindowRect(const wchar_t* title) {
+  HWND window = title ? FindTitled(title) : FindAnyMainWindow();
   if (!window) return 1;
   Sleep(500);  // let the first paint finish
   RECT rect;
@@ -38,10 +49,36 @@ int CloseWindow() {
   return 0;
 }
 
+// Clicks a button of the main window by its id (hexadecimal).
+int ClickControl(const wchar_t* id) {
+  HWND window = FindAnyMainWindow();
+  if (!window) return 1;
+  PostMessageW(GetDlgItem(window, static_cast<int>(wcstoul(id, nullptr, 16))), BM_CLICK, 0, 0);
+  return 0;
+}
+
+// Takes the foreground with a window of its own for `seconds`, so that the
+// program's window is drawn inactive meanwhile.
+int HoldForeground(const wchar_t* seconds) {
+  HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                               nullptr, nullptr, nullptr);
+  SetForegroundWindow(other);
+  const DWORD until = GetTickCount() + 1000 * _wtoi(seconds);
+  while (GetTickCount() < until) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(20);
+  }
+  DestroyWindow(other);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc >= 2 && wcscmp(argv[1], L"window-rect") == 0) return PrintWindowRect();
+  if (argc >= 2 && wcscmp(argv[1], L"window-rect") == 0) return PrintWindowRect(argc > 2 ? argv[2] : nullptr);
+  if (argc >= 3 && wcscmp(argv[1], L"click") == 0) return ClickControl(argv[2]);
+  if (argc >= 3 && wcscmp(argv[1], L"hold-foreground") == 0) return HoldForeground(argv[2]);
   if (argc >= 2 && wcscmp(argv[1], L"close-window") == 0) return CloseWindow();
   if (argc < 3) {
     std::fprintf(stderr, "usage: e2e_driver SCENARIO PATH\\TessavoID.exe [ARGS...]\n");

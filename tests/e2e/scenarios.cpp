@@ -17,6 +17,7 @@ const Scenario kScenarios[] = {
     {L"release", ReleaseScenario},
     {L"skin-deploy", SkinDeployScenario},
     {L"skin-fatal", SkinFatalScenario},
+    {L"caption", CaptionScenario},
     {L"bench-generation", BenchGenerationScenario},
 };
 

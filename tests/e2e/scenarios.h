@@ -31,6 +31,7 @@ void GateFailScenario(const Context&);
 void ReleaseScenario(const Context&);
 void SkinDeployScenario(const Context&);
 void SkinFatalScenario(const Context&);
+void CaptionScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 
 }  // namespace e2e

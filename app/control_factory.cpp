@@ -1,0 +1,77 @@
+#include "app/control_factory.h"
+
+#include <iterator>
+
+#include "app/window_layout.h"
+#include "platform/gbk.h"
+
+namespace tessavoid {
+
+namespace {
+
+struct ControlClass {
+  const wchar_t* class_name;
+  DWORD style;
+  DWORD ex_style;
+};
+
+ControlClass ClassOf(ControlKind kind) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  switch (kind) {
+    case ControlKind::kMultiLineEdit:
+      return {L"EDIT",
+              kChild | WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::kSingleLineEdit:
+      return {L"EDIT", kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::kLabel:
+    case ControlKind::kColumnLabel:
+      return {L"STATIC", kChild | SS_OWNERDRAW, 0};
+    case ControlKind::kPushButton:
+      return {L"BUTTON",
+              kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE, 0};
+  }
+  return {L"STATIC", kChild, 0};
+}
+
+bool IsEditKind(ControlKind kind) {
+  return kind == ControlKind::kMultiLineEdit || kind == ControlKind::kSingleLineEdit;
+}
+
+}  // namespace
+
+bool CreateControls(HWND window, HINSTANCE instance) {
+  const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+  for (const ControlSpec& spec : kControls) {
+    const ControlClass cls = ClassOf(spec.kind);
+    HWND control = CreateWindowExW(
+        cls.ex_style, cls.class_name, win::ToWide(spec.text).c_str(), cls.style, spec.left,
+        spec.top, spec.width, spec.height, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+    if (!control) return false;
+    SendMessageW(control, WM_SETFONT, font, FALSE);
+    if (IsEditKind(spec.kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+  }
+  return true;
+}
+
+void DrawLabel(const DRAWITEMSTRUCT& item) {
+  const ControlSpec* spec = FindControlSpec(static_cast<int>(item.CtlID));
+  if (item.CtlType != ODT_STATIC || !spec) return;
+  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_3DFACE));
+  wchar_t text[64];
+  GetWindowTextW(item.hwndItem, text, static_cast<int>(std::size(text)));
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
+  const HGDIOBJ old_font = SelectObject(item.hDC, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, RGB(0, 0, 0));
+  RECT rect = item.rcItem;
+  const UINT format = spec->kind == ControlKind::kColumnLabel
+                          ? DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX
+                          : DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+  DrawTextW(item.hDC, text, -1, &rect, format);
+  SelectObject(item.hDC, old_font);
+}
+
+
+}  // namespace tessavoid

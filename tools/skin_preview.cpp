@@ -1,0 +1,88 @@
+// Shows the main window's layout dressed in one compiled skin, for the
+// screenshots of all the skins: skin_preview.exe SKIN.she
+// Loads SkinH_EL.dll from its own folder.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "app/control_factory.h"
+#include "app/control_ids.h"
+#include "app/program_title.h"
+#include "platform/edit_box.h"
+#include "platform/gbk.h"
+#include "platform/module_path.h"
+
+namespace {
+
+using namespace tessavoid;
+
+LRESULT CALLBACK PreviewProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_DRAWITEM:
+      DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+      return TRUE;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(hwnd, msg, wp, lp);
+  }
+}
+
+std::vector<unsigned char> ReadFileBytes(const wchar_t* path) {
+  std::vector<unsigned char> bytes;
+  if (FILE* f = _wfopen(path, L"rb")) {
+    unsigned char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    fclose(f);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argc < 2) return 2;
+  const std::vector<unsigned char> skin = ReadFileBytes(argv[1]);
+
+  WNDCLASSEXW cls = {};
+  cls.cbSize = sizeof cls;
+  cls.lpfnWndProc = PreviewProc;
+  cls.hInstance = instance;
+  cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
+  cls.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
+                                            IMAGE_ICON, 16, 16, 0));
+  cls.lpszClassName = kMainWindowClass;
+  RegisterClassExW(&cls);
+  HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kProgramTitle).c_str(),
+                                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                (GetSystemMetrics(SM_CXSCREEN) - 377) / 2,
+                                (GetSystemMetrics(SM_CYSCREEN) - 308) / 2, 377, 308, nullptr,
+                                nullptr, instance, nullptr);
+  CreateControls(window, instance);
+  win::WriteEditText(GetDlgItem(window, ids::编辑框个数), "5");
+  win::WriteEditText(GetDlgItem(window, ids::编辑框字数), "2");
+  win::WriteEditText(GetDlgItem(window, ids::编辑框生成列表),
+                     "萌月\r\n雪凝\r\n夜玲\r\n心馨\r\n紫璇\r\n");
+
+  HMODULE engine = LoadLibraryW((win::ExecutableDirectory() + L"\\SkinH_EL.dll").c_str());
+  using Attach = int(__stdcall*)(const unsigned char*, int, const char*, int, int, int);
+  auto attach = engine ? reinterpret_cast<Attach>(reinterpret_cast<void*>(GetProcAddress(engine, "SkinH_AttachRes"))) : nullptr;
+  if (attach) attach(skin.data(), static_cast<int>(skin.size()), "", 0, 0, 0);
+
+  ShowWindow(window, SW_SHOWNORMAL);
+  SetForegroundWindow(window);
+  SetFocus(GetDlgItem(window, ids::按钮1));
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}
