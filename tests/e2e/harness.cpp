@@ -31,10 +31,11 @@ int Failures() {
   return g_failures;
 }
 
-App::App(const std::wstring& exe, const std::wstring& working_dir) {
+App::App(const std::wstring& exe, const std::wstring& working_dir, const std::wstring& arguments) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   std::wstring command = L"\"" + exe + L"\"";
+  if (!arguments.empty()) command += L" \"" + arguments + L"\"";
   if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       working_dir.empty() ? nullptr : working_dir.c_str(), &startup, &info_)) {
     Check(false, "start the program (error " + std::to_string(GetLastError()) + ")");

@@ -19,7 +19,8 @@ int Failures();
 class App {
  public:
   // Starts the executable in `working_dir` (its own folder when empty).
-  explicit App(const std::wstring& exe, const std::wstring& working_dir = L"");
+  explicit App(const std::wstring& exe, const std::wstring& working_dir = L"",
+               const std::wstring& arguments = L"");
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;

@@ -49,6 +49,10 @@ void ReleaseScenario(const Context& context) {
   App app(context.exe);
   CHECK_TRUE(app.WaitWindow() != nullptr, "started from the unpacked folder, the window appears");
   if (!app.window()) return;
+  const std::wstring folder = context.exe.substr(0, context.exe.find_last_of(L'\\'));
+  const DWORD engine = GetFileAttributesW((folder + L"\\SkinH_EL.dll").c_str());
+  CHECK_TRUE(engine != INVALID_FILE_ATTRIBUTES && (engine & FILE_ATTRIBUTE_HIDDEN),
+             "the first start wrote the hidden SkinH_EL.dll beside it");
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
   CHECK_TRUE(app.WaitExit() == 0, "closed with exit code 0");
 }

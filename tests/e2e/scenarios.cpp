@@ -18,6 +18,7 @@ const Scenario kScenarios[] = {
     {L"skin-deploy", SkinDeployScenario},
     {L"skin-fatal", SkinFatalScenario},
     {L"caption", CaptionScenario},
+    {L"engine", EngineScenario},
     {L"bench-generation", BenchGenerationScenario},
 };
 

@@ -32,6 +32,7 @@ void ReleaseScenario(const Context&);
 void SkinDeployScenario(const Context&);
 void SkinFatalScenario(const Context&);
 void CaptionScenario(const Context&);
+void EngineScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 
 }  // namespace e2e
