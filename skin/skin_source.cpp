@@ -43,14 +43,56 @@ bool ParseColour(const std::string& word, Rgb& out) {
   return true;
 }
 
-bool ParseColours(std::string_view value, std::initializer_list<Rgb*> outs) {
+std::vector<Rgb*> ButtonTargets(ButtonColours& b) { return {&b.top, &b.bottom, &b.border, &b.text}; }
+
+// The colour settings: each key with the colours it sets, in order.
+struct ColourSetting {
+  const char* key;
+  std::vector<Rgb*> (*targets)(Skin&);
+};
+
+const ColourSetting kColourSettings[] = {
+    {"window", [](Skin& s) { return std::vector<Rgb*>{&s.window}; }},
+    {"label.text", [](Skin& s) { return std::vector<Rgb*>{&s.label_text}; }},
+    {"frame.active", [](Skin& s) { return std::vector<Rgb*>{&s.frame_active}; }},
+    {"frame.inactive", [](Skin& s) { return std::vector<Rgb*>{&s.frame_inactive}; }},
+    {"glyph", [](Skin& s) { return std::vector<Rgb*>{&s.glyph}; }},
+    {"glyph.hot", [](Skin& s) { return std::vector<Rgb*>{&s.glyph_hot_back}; }},
+    {"glyph.pressed", [](Skin& s) { return std::vector<Rgb*>{&s.glyph_pressed_back}; }},
+    {"caption.active",
+     [](Skin& s) { return std::vector<Rgb*>{&s.active.top, &s.active.bottom, &s.active.text}; }},
+    {"caption.inactive",
+     [](Skin& s) { return std::vector<Rgb*>{&s.inactive.top, &s.inactive.bottom, &s.inactive.text}; }},
+    {"button.normal", [](Skin& s) { return ButtonTargets(s.buttons[kNormal]); }},
+    {"button.hot", [](Skin& s) { return ButtonTargets(s.buttons[kHot]); }},
+    {"button.pressed", [](Skin& s) { return ButtonTargets(s.buttons[kPressed]); }},
+    {"button.focused", [](Skin& s) { return ButtonTargets(s.buttons[kFocused]); }},
+    {"button.disabled", [](Skin& s) { return ButtonTargets(s.buttons[kDisabled]); }},
+    {"edit",
+     [](Skin& s) {
+       return std::vector<Rgb*>{&s.edit_back, &s.edit_text, &s.edit_border, &s.edit_focus_border};
+     }},
+};
+
+bool ParseColours(std::string_view value, const std::vector<Rgb*>& outs) {
   const std::vector<std::string> words = Words(value);
   if (words.size() != outs.size()) return false;
-  size_t i = 0;
-  for (Rgb* out : outs) {
-    if (!ParseColour(words[i++], *out)) return false;
+  for (size_t i = 0; i < outs.size(); ++i) {
+    if (!ParseColour(words[i], *outs[i])) return false;
   }
   return true;
+}
+
+bool ParseFont(std::string_view value, Skin& skin) {
+  const std::vector<std::string> words = Words(value);
+  if (words.size() < 3 || (words[1] != "bold" && words[1] != "normal")) return false;
+  const int height = std::atoi(words[0].c_str());
+  CaptionFont font;
+  font.height = uint8_t(height);
+  font.bold = words[1] == "bold";
+  font.face = std::string(value.substr(value.find(words[2])));
+  skin.font = font;
+  return height > 0 && height < 256 && font.face.size() <= 31;
 }
 
 }  // namespace
@@ -58,10 +100,6 @@ bool ParseColours(std::string_view value, std::initializer_list<Rgb*> outs) {
 std::optional<Skin> ParseSource(std::string_view text, std::string* error) {
   Skin skin;
   std::map<std::string, bool> seen;
-  const char* const kRequired[] = {
-      "name", "window", "label.text", "frame.active", "frame.inactive", "glyph", "glyph.hot",
-      "glyph.pressed", "caption.active", "caption.inactive", "button.normal", "button.hot",
-      "button.pressed", "button.focused", "button.disabled", "edit"};
   auto fail = [&](int line, const std::string& what) {
     if (error) *error = "line " + std::to_string(line) + ": " + what;
     return std::nullopt;
@@ -91,66 +129,28 @@ std::optional<Skin> ParseSource(std::string_view text, std::string* error) {
     if (seen[key]) return fail(line_number, "'" + key + "' given twice");
     seen[key] = true;
 
-    bool ok = true;
-    ButtonColours* button = nullptr;
+    bool ok = false;
+    bool known = false;
     if (key == "name") {
+      known = true;
       skin.name = std::string(value);
       ok = !skin.name.empty() && skin.name.size() <= 64;
-    } else if (key == "window") {
-      ok = ParseColours(value, {&skin.window});
-    } else if (key == "label.text") {
-      ok = ParseColours(value, {&skin.label_text});
-    } else if (key == "frame.active") {
-      ok = ParseColours(value, {&skin.frame_active});
-    } else if (key == "frame.inactive") {
-      ok = ParseColours(value, {&skin.frame_inactive});
-    } else if (key == "glyph") {
-      ok = ParseColours(value, {&skin.glyph});
-    } else if (key == "glyph.hot") {
-      ok = ParseColours(value, {&skin.glyph_hot_back});
-    } else if (key == "glyph.pressed") {
-      ok = ParseColours(value, {&skin.glyph_pressed_back});
-    } else if (key == "caption.active") {
-      ok = ParseColours(value, {&skin.active.top, &skin.active.bottom, &skin.active.text});
-    } else if (key == "caption.inactive") {
-      ok = ParseColours(value, {&skin.inactive.top, &skin.inactive.bottom, &skin.inactive.text});
-    } else if (key == "button.normal") {
-      button = &skin.buttons[kNormal];
-    } else if (key == "button.hot") {
-      button = &skin.buttons[kHot];
-    } else if (key == "button.pressed") {
-      button = &skin.buttons[kPressed];
-    } else if (key == "button.focused") {
-      button = &skin.buttons[kFocused];
-    } else if (key == "button.disabled") {
-      button = &skin.buttons[kDisabled];
-    } else if (key == "edit") {
-      ok = ParseColours(value, {&skin.edit_back, &skin.edit_text, &skin.edit_border,
-                                &skin.edit_focus_border});
     } else if (key == "font") {
-      const std::vector<std::string> words = Words(value);
-      CaptionFont font;
-      ok = words.size() >= 3 && (words[1] == "bold" || words[1] == "normal");
-      if (ok) {
-        const int height = std::atoi(words[0].c_str());
-        ok = height > 0 && height < 256;
-        font.height = uint8_t(height);
-        font.bold = words[1] == "bold";
-        const size_t face_at = value.find(words[2]);
-        font.face = std::string(value.substr(face_at));
-        ok = ok && font.face.size() <= 31;
-        skin.font = font;
-      }
+      known = true;
+      ok = ParseFont(value, skin);
     } else {
-      return fail(line_number, "unknown key '" + key + "'");
+      for (const ColourSetting& setting : kColourSettings) {
+        if (key != setting.key) continue;
+        known = true;
+        ok = ParseColours(value, setting.targets(skin));
+      }
     }
-    if (button) {
-      ok = ParseColours(value, {&button->top, &button->bottom, &button->border, &button->text});
-    }
+    if (!known) return fail(line_number, "unknown key '" + key + "'");
     if (!ok) return fail(line_number, "bad value for '" + key + "'");
   }
-  for (const char* key : kRequired) {
-    if (!seen[key]) return fail(line_number, std::string("missing '") + key + "'");
+  if (!seen["name"]) return fail(line_number, "missing 'name'");
+  for (const ColourSetting& setting : kColourSettings) {
+    if (!seen[setting.key]) return fail(line_number, std::string("missing '") + setting.key + "'");
   }
   return skin;
 }
