@@ -46,3 +46,10 @@ add_custom_target(release_zip ALL
 add_dependencies(release_zip windows_build)
 set(E2E_DRIVER ${WIN_BUILD_DIR}/tests/e2e/e2e_driver.exe)
 add_subdirectory(tests/e2e/host)
+
+# A release build refuses to configure with a loopback version page.
+add_test(NAME release.refuses-loopback-version-page
+         COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/release-check
+                 -DTESSAVOID_RELEASE=ON -DTESSAVOID_VERSION_PAGE_URL=http://localhost:8080/v.html)
+set_tests_properties(release.refuses-loopback-version-page PROPERTIES
+                     PASS_REGULAR_EXPRESSION "points at this machine")
