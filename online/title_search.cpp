@@ -5,12 +5,17 @@
 
 namespace tessavoid {
 
+namespace {
+
+// True when `body` holds `pattern` (an empty pattern is always held).
 bool ContainsBytes(std::string_view body, std::string_view pattern) {
   if (pattern.empty()) return true;
   return std::search(body.begin(), body.end(),
                      std::boyer_moore_horspool_searcher(pattern.begin(), pattern.end())) !=
          body.end();
 }
+
+}  // namespace
 
 bool StreamSearch::Feed(std::string_view piece) {
   if (found_) return true;

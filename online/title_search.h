@@ -24,7 +24,4 @@ class StreamSearch {
   bool found_ = false;
 };
 
-// True when `body` holds `pattern` (an empty pattern is always held).
-bool ContainsBytes(std::string_view body, std::string_view pattern);
-
 }  // namespace tessavoid
