@@ -42,22 +42,22 @@ bool IsEditKind(ControlKind kind) {
 
 bool CreateControls(HWND window, HINSTANCE instance) {
   const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
-  for (const ControlSpec& spec : kControls) {
-    const ControlClass cls = ClassOf(spec.kind);
+  for (const ControlSpec& entry : kControls) {
+    const ControlClass cls = ClassOf(entry.kind);
     HWND control = CreateWindowExW(
-        cls.ex_style, cls.class_name, win::ToWide(spec.text).c_str(), cls.style, spec.left,
-        spec.top, spec.width, spec.height, window,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+        cls.ex_style, cls.class_name, win::ToWide(entry.text).c_str(), cls.style, entry.left,
+        entry.top, entry.width, entry.height, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     if (!control) return false;
     SendMessageW(control, WM_SETFONT, font, FALSE);
-    if (IsEditKind(spec.kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    if (IsEditKind(entry.kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
   }
   return true;
 }
 
 void DrawLabel(const DRAWITEMSTRUCT& item) {
-  const ControlSpec* spec = FindControlSpec(static_cast<int>(item.CtlID));
-  if (item.CtlType != ODT_STATIC || !spec) return;
+  const ControlSpec* entry = FindControlSpec(static_cast<int>(item.CtlID));
+  if (item.CtlType != ODT_STATIC || !entry) return;
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_3DFACE));
   wchar_t text[64];
   GetWindowTextW(item.hwndItem, text, static_cast<int>(std::size(text)));
@@ -66,7 +66,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item) {
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, RGB(0, 0, 0));
   RECT rect = item.rcItem;
-  const UINT format = spec->kind == ControlKind::kColumnLabel
+  const UINT format = entry->kind == ControlKind::kColumnLabel
                           ? DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX
                           : DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   DrawTextW(item.hDC, text, -1, &rect, format);

@@ -13,9 +13,9 @@ bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 std::vector<HWND> TabList(HWND main_window) {
   std::vector<HWND> list;
   for (int position = 1; position <= static_cast<int>(kControlCount); ++position) {
-    for (const ControlSpec& spec : kControls) {
-      if (spec.tab_position != position) continue;
-      HWND control = GetDlgItem(main_window, spec.id);
+    for (const ControlSpec& entry : kControls) {
+      if (entry.tab_position != position) continue;
+      HWND control = GetDlgItem(main_window, entry.id);
       if (control && IsWindowVisible(control) && IsWindowEnabled(control)) {
         list.push_back(control);
       }
@@ -26,15 +26,15 @@ std::vector<HWND> TabList(HWND main_window) {
 
 bool IsMultiLineEdit(HWND window) {
   if (!window) return false;
-  const ControlSpec* spec = FindControlSpec(GetDlgCtrlID(window));
-  return spec && spec->kind == ControlKind::kMultiLineEdit;
+  const ControlSpec* entry = FindControlSpec(GetDlgCtrlID(window));
+  return entry && entry->kind == ControlKind::kMultiLineEdit;
 }
 
 bool IsEdit(HWND window) {
   if (!window) return false;
-  const ControlSpec* spec = FindControlSpec(GetDlgCtrlID(window));
-  return spec && (spec->kind == ControlKind::kMultiLineEdit ||
-                  spec->kind == ControlKind::kSingleLineEdit);
+  const ControlSpec* entry = FindControlSpec(GetDlgCtrlID(window));
+  return entry && (entry->kind == ControlKind::kMultiLineEdit ||
+                  entry->kind == ControlKind::kSingleLineEdit);
 }
 
 void MoveFocus(HWND main_window, bool backwards) {

@@ -43,14 +43,14 @@ KindExpectation ExpectationFor(ControlKind kind) {
   return {};
 }
 
-void CheckControl(HWND main, const ControlSpec& spec) {
-  const std::string name = spec.name;
-  HWND control = GetDlgItem(main, spec.id);
+void CheckControl(HWND main, const ControlSpec& entry) {
+  const std::string name = entry.name;
+  HWND control = GetDlgItem(main, entry.id);
   CHECK_TRUE(control != nullptr, name + " exists with its id");
   if (!control) return;
-  CHECK_TRUE(GetWindowLongPtrW(control, GWLP_ID) == spec.id, name + " GWLP_ID");
+  CHECK_TRUE(GetWindowLongPtrW(control, GWLP_ID) == entry.id, name + " GWLP_ID");
 
-  const KindExpectation want = ExpectationFor(spec.kind);
+  const KindExpectation want = ExpectationFor(entry.kind);
   wchar_t class_name[64];
   GetClassNameW(control, class_name, 64);
   CHECK_TRUE(_wcsicmp(class_name, want.class_name) == 0, name + " class");
@@ -61,8 +61,8 @@ void CheckControl(HWND main, const ControlSpec& spec) {
   char where[128];
   std::snprintf(where, sizeof where, " at %ld,%ld size %ldx%ld", rect.left, rect.top,
                 rect.right - rect.left, rect.bottom - rect.top);
-  CHECK_TRUE(rect.left == spec.left && rect.top == spec.top &&
-                 rect.right - rect.left == spec.width && rect.bottom - rect.top == spec.height,
+  CHECK_TRUE(rect.left == entry.left && rect.top == entry.top &&
+                 rect.right - rect.left == entry.width && rect.bottom - rect.top == entry.height,
              name + " place and size" + where);
 
   const DWORD style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
@@ -71,13 +71,13 @@ void CheckControl(HWND main, const ControlSpec& spec) {
   CHECK_TRUE((style & want.style_clear) == 0, name + " lacks the styles it must not have");
   CHECK_TRUE((ex_style & want.ex_style_set) == want.ex_style_set, name + " border");
   CHECK_TRUE(IsWindowEnabled(control), name + " enabled");
-  CHECK_TRUE(Text(control) == spec.text, name + " initial text");
+  CHECK_TRUE(Text(control) == entry.text, name + " initial text");
 
-  if (spec.kind == ControlKind::kMultiLineEdit || spec.kind == ControlKind::kSingleLineEdit) {
+  if (entry.kind == ControlKind::kMultiLineEdit || entry.kind == ControlKind::kSingleLineEdit) {
     DWORD start = 1, end = 1;
     SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    const bool is_list = spec.id == tessavoid::ids::编辑框生成列表;
+    const bool is_list = entry.id == tessavoid::ids::编辑框生成列表;
     // The list box is focused at start; the others keep the caret at the start.
     if (!is_list) CHECK_TRUE(start == 0 && end == 0, name + " caret at the start");
     const LRESULT limit = SendMessageW(control, EM_GETLIMITTEXT, 0, 0);
