@@ -24,17 +24,20 @@ std::vector<HWND> TabList(HWND main_window) {
   return list;
 }
 
+// The table entry of one of the window's controls, or nullptr.
+const ControlSpec* EntryOf(HWND window) {
+  return window ? FindControlSpec(GetDlgCtrlID(window)) : nullptr;
+}
+
 bool IsMultiLineEdit(HWND window) {
-  if (!window) return false;
-  const ControlSpec* entry = FindControlSpec(GetDlgCtrlID(window));
+  const ControlSpec* entry = EntryOf(window);
   return entry && entry->kind == ControlKind::kMultiLineEdit;
 }
 
 bool IsEdit(HWND window) {
-  if (!window) return false;
-  const ControlSpec* entry = FindControlSpec(GetDlgCtrlID(window));
+  const ControlSpec* entry = EntryOf(window);
   return entry && (entry->kind == ControlKind::kMultiLineEdit ||
-                  entry->kind == ControlKind::kSingleLineEdit);
+                   entry->kind == ControlKind::kSingleLineEdit);
 }
 
 void MoveFocus(HWND main_window, bool backwards) {

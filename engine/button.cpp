@@ -82,9 +82,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR 
   const Theme* theme = CurrentTheme();
   switch (msg) {
     case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, ButtonProc, id);
-      delete &s;
-      return DefSubclassProc(hwnd, msg, wp, lp);
+      return RemoveSubclass(hwnd, ButtonProc, id, &s, msg, wp, lp);
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
@@ -138,13 +136,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR 
 bool DressButton(HWND window) {
   const LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
   if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) return false;
-  DWORD_PTR existing = 0;
-  if (GetWindowSubclass(window, ButtonProc, kButtonId, &existing)) return false;
-  auto* state = new ButtonStateData;
-  if (!SetWindowSubclass(window, ButtonProc, kButtonId, reinterpret_cast<DWORD_PTR>(state))) {
-    delete state;
-    return false;
-  }
+  if (!InstallSubclass(window, ButtonProc, kButtonId, new ButtonStateData)) return false;
   InvalidateRect(window, nullptr, TRUE);
   return true;
 }

@@ -12,6 +12,9 @@ namespace skin_engine {
 
 namespace {
 
+// An edit box keeps no state of its own: its look follows its focus.
+struct EditState {};
+
 void PaintBorder(HWND hwnd, const Theme& theme) {
   if (!(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) return;
   RECT w;
@@ -30,8 +33,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id
   const Theme* theme = CurrentTheme();
   switch (msg) {
     case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, EditProc, id);
-      return DefSubclassProc(hwnd, msg, wp, lp);
+      return RemoveSubclass(hwnd, EditProc, id, static_cast<EditState*>(nullptr), msg, wp, lp);
     case WM_NCPAINT: {
       if (!theme) break;
       const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
@@ -56,9 +58,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id
 }  // namespace
 
 bool DressEdit(HWND window) {
-  DWORD_PTR existing = 0;
-  if (GetWindowSubclass(window, EditProc, kEditId, &existing)) return false;
-  if (!SetWindowSubclass(window, EditProc, kEditId, 0)) return false;
+  if (!InstallSubclass(window, EditProc, kEditId, static_cast<EditState*>(nullptr))) return false;
   SetWindowPos(window, nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return true;

@@ -224,9 +224,7 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR i
   const Theme* theme = CurrentTheme();
   switch (msg) {
     case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, FrameProc, id);
-      delete &s;
-      return DefSubclassProc(hwnd, msg, wp, lp);
+      return RemoveSubclass(hwnd, FrameProc, id, &s, msg, wp, lp);
     case WM_NCPAINT:
       PaintNonClient(hwnd, s);
       return 0;
@@ -357,15 +355,9 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR i
 }  // namespace
 
 bool DressFrame(HWND window) {
-  DWORD_PTR existing = 0;
-  if (GetWindowSubclass(window, FrameProc, kFrameId, &existing)) return false;
   auto* state = new FrameState;
   state->active = GetActiveWindow() == window;
-  if (!SetWindowSubclass(window, FrameProc, kFrameId, reinterpret_cast<DWORD_PTR>(state))) {
-    delete state;
-    return false;
-  }
-  return true;
+  return InstallSubclass(window, FrameProc, kFrameId, state);
 }
 
 }  // namespace skin_engine

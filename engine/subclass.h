@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 namespace skin_engine {
 
@@ -19,5 +20,29 @@ bool DressEdit(HWND window);
 
 // Subclass ids, one per kind.
 enum SubclassId : UINT_PTR { kFrameId = 0x534B4631, kButtonId, kEditId };
+
+// Installs `proc` on `window` with `state` as its data, which the window
+// then owns. False, and the state freed, when the window already has this
+// subclass or it cannot be installed.
+template <typename State>
+bool InstallSubclass(HWND window, SUBCLASSPROC proc, UINT_PTR id, State* state) {
+  DWORD_PTR existing = 0;
+  if (GetWindowSubclass(window, proc, id, &existing) ||
+      !SetWindowSubclass(window, proc, id, reinterpret_cast<DWORD_PTR>(state))) {
+    delete state;
+    return false;
+  }
+  return true;
+}
+
+// On WM_NCDESTROY: removes the subclass, frees its state, and passes the
+// message on.
+template <typename State>
+LRESULT RemoveSubclass(HWND window, SUBCLASSPROC proc, UINT_PTR id, State* state, UINT msg,
+                       WPARAM wp, LPARAM lp) {
+  RemoveWindowSubclass(window, proc, id);
+  delete state;
+  return DefSubclassProc(window, msg, wp, lp);
+}
 
 }  // namespace skin_engine
