@@ -1,0 +1,159 @@
+// Scoped owners of Win32 handles: one small class per kind of handle, each
+// releasing what it holds when it goes out of scope. Header only, so that
+// the program, its tools and the skin engine share them.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace tessavoid::win {
+
+// A GDI object (pen, brush, font, bitmap), deleted at scope end.
+template <typename T>
+class ScopedGdiObject {
+ public:
+  explicit ScopedGdiObject(T object = nullptr) : object_(object) {}
+  ~ScopedGdiObject() { Reset(); }
+  ScopedGdiObject(ScopedGdiObject&& other) noexcept : object_(other.Detach()) {}
+  ScopedGdiObject& operator=(ScopedGdiObject&& other) noexcept {
+    if (this != &other) Reset(other.Detach());
+    return *this;
+  }
+  ScopedGdiObject(const ScopedGdiObject&) = delete;
+  ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
+
+  T get() const { return object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+  void Reset(T object = nullptr) {
+    if (object_) DeleteObject(object_);
+    object_ = object;
+  }
+  T Detach() { return std::exchange(object_, nullptr); }
+
+ private:
+  T object_;
+};
+
+using ScopedPen = ScopedGdiObject<HPEN>;
+using ScopedBrush = ScopedGdiObject<HBRUSH>;
+using ScopedFont = ScopedGdiObject<HFONT>;
+using ScopedBitmap = ScopedGdiObject<HBITMAP>;
+
+// An object selected into a DC; the previous selection comes back at scope
+// end. The object itself stays with its owner.
+class ScopedSelect {
+ public:
+  ScopedSelect(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+  ~ScopedSelect() {
+    if (previous_ && previous_ != HGDI_ERROR) SelectObject(dc_, previous_);
+  }
+  ScopedSelect(const ScopedSelect&) = delete;
+  ScopedSelect& operator=(const ScopedSelect&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+// A window's DC from GetWindowDC (the whole window) or GetDC (its client
+// area, or the screen for a null window), released at scope end.
+class ScopedWindowDc {
+ public:
+  enum Area { kWholeWindow, kClientArea };
+  explicit ScopedWindowDc(HWND window, Area area = kWholeWindow)
+      : window_(window), dc_(area == kWholeWindow ? GetWindowDC(window) : GetDC(window)) {}
+  ~ScopedWindowDc() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+  ScopedWindowDc(const ScopedWindowDc&) = delete;
+  ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
+
+  HDC get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// A kernel handle (a file, a process, an event), closed at scope end. Both
+// null and INVALID_HANDLE_VALUE count as no handle.
+class ScopedHandle {
+ public:
+  explicit ScopedHandle(HANDLE handle = nullptr) : handle_(handle) {}
+  ~ScopedHandle() { Reset(); }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
+  explicit operator bool() const { return valid(); }
+  // Closes the handle; false when closing failed (a file's last write may
+  // only fail here).
+  bool Close() {
+    const bool ok = !valid() || CloseHandle(handle_) != FALSE;
+    handle_ = nullptr;
+    return ok;
+  }
+  void Reset(HANDLE handle = nullptr) {
+    Close();
+    handle_ = handle;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// The wait cursor while a long operation runs; the previous cursor comes
+// back at scope end.
+class ScopedWaitCursor {
+ public:
+  ScopedWaitCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
+  ~ScopedWaitCursor() { SetCursor(previous_); }
+  ScopedWaitCursor(const ScopedWaitCursor&) = delete;
+  ScopedWaitCursor& operator=(const ScopedWaitCursor&) = delete;
+
+ private:
+  HCURSOR previous_;
+};
+
+// A global memory block, freed at scope end unless it has been handed to
+// the system: call Detach only once the system has taken it (for the
+// clipboard, after SetClipboardData succeeded).
+class ScopedGlobal {
+ public:
+  explicit ScopedGlobal(HGLOBAL block = nullptr) : block_(block) {}
+  ~ScopedGlobal() {
+    if (block_) GlobalFree(block_);
+  }
+  ScopedGlobal(const ScopedGlobal&) = delete;
+  ScopedGlobal& operator=(const ScopedGlobal&) = delete;
+
+  HGLOBAL get() const { return block_; }
+  explicit operator bool() const { return block_ != nullptr; }
+  HGLOBAL Detach() { return std::exchange(block_, nullptr); }
+
+ private:
+  HGLOBAL block_;
+};
+
+// An icon loaded with LoadImage (not a shared one), destroyed at scope end.
+class ScopedIcon {
+ public:
+  explicit ScopedIcon(HICON icon = nullptr) : icon_(icon) {}
+  ~ScopedIcon() { Reset(); }
+  ScopedIcon(const ScopedIcon&) = delete;
+  ScopedIcon& operator=(const ScopedIcon&) = delete;
+
+  HICON get() const { return icon_; }
+  void Reset(HICON icon = nullptr) {
+    if (icon_) DestroyIcon(icon_);
+    icon_ = icon;
+  }
+
+ private:
+  HICON icon_;
+};
+
+}  // namespace tessavoid::win
