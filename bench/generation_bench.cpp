@@ -16,19 +16,13 @@ using namespace tessavoid;
 class FixedSource : public NameSource {
  public:
   FixedSource(std::string count, std::string chars) : count_(count), chars_(chars) {}
-  void ReadNameCount(std::string& out) override { out = count_; }
-  void ReadCharsPerName(std::string& out) override { out = chars_; }
-  void ReadCharacterSet(std::string& out) override { out.clear(); }
+  std::string_view NameCount() override { return count_; }
+  std::string_view CharsPerName() override { return chars_; }
+  std::string_view CharacterSet() override { return {}; }
   int NextRandom() override { return std::rand() & 0x7FFF; }
 
  private:
   std::string count_, chars_;
-};
-
-class StringSink : public ListSink {
- public:
-  void Append(std::string_view piece) override { text.append(piece); }
-  std::string text;
 };
 
 }  // namespace
@@ -41,13 +35,13 @@ int main(int argc, char** argv) {
   size_t bytes = 0;
   for (int round = 0; round < 5; ++round) {
     FixedSource source(names, chars);
-    StringSink sink;
+    TextSink sink;
     std::string last;
     const auto start = std::chrono::steady_clock::now();
-    GenerateNames(source, last, sink);
+    GenerateNames(source, last, sink, ListLimits::None());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    bytes = sink.text.size();
+    bytes = sink.text().size();
     if (seconds < best) best = seconds;
   }
   const double n = std::atof(names);

@@ -8,9 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "namelist/char_draw.h"
-#include "namelist/wide_list_sink.h"
+#include "namelist/name_generation.h"
 #include "platform/edit_box.h"
 #include "platform/gbk.h"
 
@@ -61,15 +62,15 @@ int wmain(int argc, wchar_t** argv) {
 
     std::srand(7);
     double start = Now();
-    win::WideListSink sink;
+    TextSink sink;
     for (long n = 0; n < names; ++n) {
       sink.Append(Draw());
       sink.Append(Draw());
       sink.Append("\r\n");
     }
-    win::ReplaceAndShowEnd(box, sink.text());
+    const std::wstring text = win::ToWide(sink.text());
+    win::ReplaceAndShowEnd(box, text);
     const double one_pass = Now() - start;
-    const std::wstring text = sink.text();
 
     SetWindowTextW(box, L"");
     start = Now();

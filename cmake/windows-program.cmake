@@ -44,9 +44,11 @@ add_library(tessavoid_platform STATIC
   platform/shell.cpp
   platform/http_read.cpp
   platform/file_system.cpp
+  platform/library.cpp
 )
 target_include_directories(tessavoid_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tessavoid_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_link_libraries(tessavoid_platform PUBLIC tessavoid_core)
 
 add_executable(TessavoID WIN32
   app/main.cpp
@@ -58,7 +60,6 @@ add_executable(TessavoID WIN32
   app/out_of_memory.cpp
   app/control_factory.cpp
   namelist/generate_list.cpp
-  namelist/wide_list_sink.cpp
   namelist/remove_duplicates.cpp
   namelist/copy_list.cpp
   online/page_addresses.cpp

@@ -2,13 +2,17 @@
 
 #include <windows.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/control_ids.h"
 #include "namelist/name_generation.h"
-#include "namelist/wide_list_sink.h"
 #include "platform/controls.h"
 #include "platform/edit_box.h"
+#include "platform/gbk.h"
+#include "platform/message_box.h"
+#include "platform/scoped_win.h"
 
 namespace tessavoid {
 
@@ -26,9 +30,9 @@ namespace {
 // list box itself.
 class BoxSource : public NameSource {
  public:
-  void ReadNameCount(std::string& out) override { out = count_.Get(); }
-  void ReadCharsPerName(std::string& out) override { out = chars_.Get(); }
-  void ReadCharacterSet(std::string& out) override { out = set_.Get(); }
+  std::string_view NameCount() override { return count_.Get(); }
+  std::string_view CharsPerName() override { return chars_.Get(); }
+  std::string_view CharacterSet() override { return set_.Get(); }
   int NextRandom() override { return std::rand(); }
 
  private:
@@ -53,6 +57,12 @@ class BoxSource : public NameSource {
   Box set_{ids::编辑框自定义字};
 };
 
+void TellListWasCut(uint64_t names) {
+  char message[128];
+  std::snprintf(message, sizeof message, "列表已达上限，只生成了前 %" PRIu64 " 个名字。", names);
+  win::ShowUntitledMessage(message);
+}
+
 }  // namespace
 
 void GenerateList() {
@@ -61,11 +71,18 @@ void GenerateList() {
   // box first as well would only cost a second rebuild of its lines.
   const HWND list = win::Control(ids::编辑框生成列表);
   BoxSource source;
-  win::WideListSink sink;
-  HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-  GenerateNames(source, LastPickedChar, sink);
-  win::ReplaceAndShowEnd(list, sink.text());
-  SetCursor(previous);
+  TextSink sink;
+  GenerationStats stats;
+  {
+    win::ScopedWaitCursor wait;
+    stats = GenerateNames(source, LastPickedChar, sink);
+    // The list is the drawn bytes joined, converted as one text: a unit that
+    // is half a character joins the half next to it, as it does in the
+    // bytes. A byte that forms no character anywhere cannot stand in a
+    // Unicode box and shows as the code page's replacement character.
+    win::ReplaceAndShowEnd(list, win::ToWide(sink.text()));
+  }
+  if (stats.stopped_at_limit) TellListWasCut(stats.names);
 }
 
 }  // namespace tessavoid

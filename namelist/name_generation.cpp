@@ -7,14 +7,28 @@ namespace tessavoid {
 
 namespace {
 
-// Reused between draws so that reading a box does not allocate each time.
-struct Scratch {
-  std::string text;
+// A count box's text and what it counts. The source is asked for the text
+// as often as the algorithm reads the box; an unchanged text is not parsed
+// again.
+class CountReading {
+ public:
+  int32_t Of(std::string_view text) {
+    if (!valid_ || text != text_) {
+      text_.assign(text);
+      count_ = ParseCount(text_);
+      valid_ = true;
+    }
+    return count_;
+  }
+
+ private:
+  std::string text_;
+  int32_t count_ = 0;
+  bool valid_ = false;
 };
 
-void PickInto(NameSource& source, Scratch& scratch, std::string& last_picked) {
-  source.ReadCharacterSet(scratch.text);
-  const std::string_view set = ActiveCharacterSet(scratch.text);
+void PickInto(NameSource& source, std::string& last_picked) {
+  const std::string_view set = ActiveCharacterSet(source.CharacterSet());
   const size_t p = DrawUnitStart(set.size(), [&] { return source.NextRandom(); });
   last_picked.assign(UnitAt(set, p));
 }
@@ -22,35 +36,38 @@ void PickInto(NameSource& source, Scratch& scratch, std::string& last_picked) {
 }  // namespace
 
 void PickRandomChar(NameSource& source, std::string& last_picked) {
-  Scratch scratch;
-  PickInto(source, scratch, last_picked);
+  PickInto(source, last_picked);
 }
 
-GenerationStats GenerateNames(NameSource& source, std::string& last_picked,
-                              ListSink& sink, size_t byte_limit) {
+GenerationStats GenerateNames(NameSource& source, std::string& last_picked, ListSink& sink,
+                              ListLimits limits) {
   GenerationStats stats;
-  Scratch scratch;
+  ListBudget budget(limits);
   auto append = [&](std::string_view piece) {
-    if (piece.size() > byte_limit - stats.bytes) {
-      stats.stopped_at_limit = true;
-      return false;
-    }
+    if (!budget.Take(piece)) return false;
     sink.Append(piece);
-    stats.bytes += piece.size();
     return true;
   };
+  auto stop = [&] {
+    // The name under way is taken back: the list ends after the last whole one.
+    sink.CutTo(stats.bytes);
+    stats.stopped_at_limit = true;
+    return stats;
+  };
 
-  source.ReadNameCount(scratch.text);
-  const int32_t names = ParseCount(scratch.text);
+  CountReading chars_per_name;
+  const int32_t names = ParseCount(source.NameCount());
   for (int32_t n = 0; n < names; ++n) {
-    source.ReadCharsPerName(scratch.text);
-    const int32_t chars = ParseCount(scratch.text);
+    const int32_t chars = chars_per_name.Of(source.CharsPerName());
     for (int32_t c = 0; c < chars; ++c) {
-      PickInto(source, scratch, last_picked);
+      PickInto(source, last_picked);
       ++stats.draws;
-      if (!append(last_picked)) return stats;
+      if (!append(last_picked)) return stop();
     }
-    if (!append("\r\n")) return stats;
+    if (!append("\r\n")) return stop();
+    ++stats.names;
+    stats.bytes = budget.bytes();
+    stats.lines = budget.lines();
   }
   return stats;
 }

@@ -4,15 +4,38 @@
 
 namespace tessavoid::win {
 
-void ToWide(std::string_view gbk, std::wstring& out) {
-  out.clear();
+namespace {
+
+void AppendWide(std::string_view gbk, std::wstring& out) {
   if (gbk.empty()) return;
   const int n = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(),
                                     static_cast<int>(gbk.size()), nullptr, 0);
   if (n <= 0) return;
-  out.resize(static_cast<size_t>(n));
+  const size_t at = out.size();
+  out.resize(at + static_cast<size_t>(n));
   MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), static_cast<int>(gbk.size()),
-                      out.data(), n);
+                      out.data() + at, n);
+}
+
+}  // namespace
+
+void ToWide(std::string_view gbk, std::wstring& out) {
+  out.clear();
+  // A lead byte followed by a byte below 0x40 is no character; the converter
+  // would take both bytes for one unknown character and so swallow a CR or
+  // LF after it. Such a lead byte is converted on its own, and the byte after
+  // it keeps its meaning: a line end stays a line end.
+  size_t start = 0;
+  for (size_t i = 0; i + 1 < gbk.size(); ++i) {
+    if (static_cast<unsigned char>(gbk[i]) < 0x81) continue;
+    if (static_cast<unsigned char>(gbk[i + 1]) < 0x40) {
+      AppendWide(gbk.substr(start, i + 1 - start), out);
+      start = i + 1;
+    } else {
+      ++i;  // the trail byte
+    }
+  }
+  AppendWide(gbk.substr(start), out);
 }
 
 std::wstring ToWide(std::string_view gbk) {

@@ -10,6 +10,8 @@ namespace tessavoid::win {
 
 inline constexpr unsigned kGbkCodePage = 936;
 
+// A byte that forms no character shows as the code page's replacement
+// character; it cannot stand in a Unicode text as it was.
 std::wstring ToWide(std::string_view gbk);
 void ToWide(std::string_view gbk, std::wstring& out);
 std::string ToGbk(std::wstring_view wide);

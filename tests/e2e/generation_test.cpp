@@ -1,5 +1,6 @@
 // The generate button: counts as typed, the character sets, large lists and
 // the state the list box is left in.
+#include <cstdlib>
 #include <set>
 
 #include "harness.h"
@@ -85,6 +86,14 @@ void GenerationScenario(const Context& context) {
              "the set abc gives ab and c, c about half as often");
   list = Generate(b, "3", "2", " ");
   CHECK_TRUE(list == "  \r\n  \r\n  \r\n", "a set of one space gives names of spaces");
+  // Units that are half characters join as the bytes do: "a萌月b" is the
+  // units a+C3, C8 D4 and C2+b, and a name drawn as units 1, 2, 3 reads
+  // a萌月b again. Among 300 names one is drawn so but for a chance of 1e-5.
+  // A name that ends in a half character still ends its line.
+  list = Generate(b, "300", "3", "a萌月b");
+  bool joined = false;
+  for (const std::string& line : Lines(list)) joined = joined || line == "a萌月b";
+  CHECK_TRUE(Lines(list).size() == 300 && joined, "half characters join across units");
 
   // Longer than 32,767 bytes: 10,000 names stand in the box whole, and the
   // box is left as the appends would leave it: caret at the end, end in view.
@@ -96,6 +105,36 @@ void GenerationScenario(const Context& context) {
   const DWORD length = static_cast<DWORD>(WideText(b.list).size());
   CHECK_TRUE(start == length && end == length, "caret at the end, nothing selected");
   CHECK_TRUE(SendMessageW(b.list, EM_GETFIRSTVISIBLELINE, 0, 0) > 9000, "the end is in view");
+
+  // Counts past what the box can show in good time: the list stops at its
+  // limit with whole names only, each ended by CR LF, and the user is told
+  // how many names were made.
+  struct CutCase {
+    const char* count;
+    const char* chars;
+  } cuts[] = {{"1000000", "2"}, {"3", "2147483647"}};
+  for (const CutCase& c : cuts) {
+    SetText(b.count, c.count);
+    SetText(b.chars, c.chars);
+    SetText(b.custom, "");
+    Click(b.generate);
+    HWND box = app.WaitMessageBox("信息：", 60000);
+    const std::string what = std::string(c.count) + " names of " + c.chars + ": ";
+    CHECK_TRUE(box != nullptr, what + "a message box tells of the limit");
+    if (!box) continue;
+    list = Text(b.list);
+    const size_t names = Lines(list).size();
+    CHECK_TRUE(MessageBoxText(box) ==
+                   "列表已达上限，只生成了前 " + std::to_string(names) + " 个名字。",
+               what + "it names the names made (" + std::to_string(names) + ")");
+    CHECK_TRUE(list.empty() || list.substr(list.size() - 2) == "\r\n", what + "the list ends with CR LF");
+    const size_t chars = std::strtoul(c.chars, nullptr, 10);
+    CHECK_TRUE(names == 0 || AllUnitsFrom(list, tessavoid::kDefaultCharacterSet, chars),
+               what + "the list holds whole names only");
+    PressOk(box);
+    WaitFor([&] { return !IsWindow(box); });
+  }
+  CHECK_TRUE(Lines(Text(b.list)).size() == 0, "a name too long to show gives no name at all");
 
   // Two lists in a row differ: the generator is seeded once, not per click.
   const std::string again = Generate(b, "10000", "2", "");

@@ -20,6 +20,7 @@ const Scenario kScenarios[] = {
     {L"caption", CaptionScenario},
     {L"engine", EngineScenario},
     {L"bench-generation", BenchGenerationScenario},
+    {L"bench-limits", BenchLimitsScenario},
 };
 
 }  // namespace

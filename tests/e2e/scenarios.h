@@ -34,5 +34,6 @@ void SkinFatalScenario(const Context&);
 void CaptionScenario(const Context&);
 void EngineScenario(const Context&);
 void BenchGenerationScenario(const Context&);
+void BenchLimitsScenario(const Context&);
 
 }  // namespace e2e

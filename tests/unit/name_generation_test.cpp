@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ class FakeSource : public NameSource {
   size_t next = 0;
   int count_reads = 0, chars_reads = 0, set_reads = 0;
 
-  void ReadNameCount(std::string& out) override { ++count_reads, out = count; }
-  void ReadCharsPerName(std::string& out) override { ++chars_reads, out = chars; }
-  void ReadCharacterSet(std::string& out) override { ++set_reads, out = set; }
+  std::string_view NameCount() override { return ++count_reads, count; }
+  std::string_view CharsPerName() override { return ++chars_reads, chars; }
+  std::string_view CharacterSet() override { return ++set_reads, set; }
   int NextRandom() override { return randoms.empty() ? 0 : randoms[next++ % randoms.size()]; }
 };
 
@@ -32,6 +33,7 @@ class RecordingSink : public ListSink {
     appends.emplace_back(piece);
     text.append(piece);
   }
+  void CutTo(size_t bytes) override { text.resize(bytes); }
 };
 
 TEST(NameGeneration, ThreeNamesOfTwoDefaultCharacters) {
@@ -89,7 +91,7 @@ TEST(NameGeneration, CountsOfZeroOrLess) {
   }
 }
 
-TEST(NameGeneration, StopsBeforeTheLimitKeepingDrawOrder) {
+TEST(NameGeneration, ACutListHoldsWholeNamesOnly) {
   FakeSource source;
   source.count = "1000000000";
   source.chars = "2";
@@ -97,13 +99,65 @@ TEST(NameGeneration, StopsBeforeTheLimitKeepingDrawOrder) {
   source.randoms = {0, 2};
   RecordingSink sink;
   std::string last;
-  const GenerationStats stats = GenerateNames(source, last, sink, 14);
   // 6 bytes per name: two whole names, then the third name's first unit;
-  // its second unit would pass the limit.
+  // its second unit would pass the limit, and the third name is taken back.
+  const GenerationStats stats =
+      GenerateNames(source, last, sink, {14, ListLimits::Default().show_cost});
   EXPECT_TRUE(stats.stopped_at_limit);
-  EXPECT_EQ(sink.text, "甲乙\r\n甲乙\r\n甲");
-  EXPECT_EQ(stats.bytes, 14u);
+  EXPECT_EQ(sink.text, "甲乙\r\n甲乙\r\n");
+  EXPECT_EQ(stats.names, 2u);
+  EXPECT_EQ(stats.bytes, 12u);
+  EXPECT_EQ(stats.lines, 2u);
   EXPECT_EQ(stats.draws, 6u);
+}
+
+TEST(NameGeneration, TheShowCostCutsLongNamesAndManyNames) {
+  struct Case {
+    const char* count;
+    const char* chars;
+    uint64_t max_names;  // the cut falls at or below this many names
+  } cases[] = {
+      {"3", "2147483647", 0},  // one line far too long to show: no name at all
+      {"1", "100000", 0},
+      {"1000000000", "2", 70000},
+      {"20000", "40", 20000},
+  };
+  for (const Case& c : cases) {
+    FakeSource source;
+    source.count = c.count;
+    source.chars = c.chars;
+    source.randoms = {0, 7, 13};
+    RecordingSink sink;
+    std::string last;
+    const GenerationStats stats = GenerateNames(source, last, sink);
+    const std::string what = std::string(c.count) + " x " + c.chars;
+    EXPECT_TRUE(stats.stopped_at_limit) << what;
+    EXPECT_LE(stats.names, c.max_names) << what;
+    EXPECT_EQ(sink.text.size(), stats.bytes) << what;
+    EXPECT_EQ(stats.names * (std::strtoull(c.chars, nullptr, 10) * 2 + 2), stats.bytes) << what;
+  }
+}
+
+TEST(ListBudget, CostsFollowTheLinesOfTheText) {
+  // A CR LF ends a line also across pieces; a CR after a lead byte is that
+  // character's second byte and ends nothing, so the third line holds two
+  // characters: 81 0D and the lone LF.
+  ListBudget budget(ListLimits::None());
+  for (std::string_view piece : {"ab", "\r", "\n", "\r\n", "\x81\r", "\n", "\r\n"}) {
+    ASSERT_TRUE(budget.Take(piece));
+  }
+  EXPECT_EQ(budget.lines(), 3u);
+  EXPECT_EQ(budget.bytes(), 11u);
+  using M = ShowCostModel;
+  const uint64_t two_chars = M::kLine + 2 * M::kPerChar + 4 * M::kPerCharSquared;
+  EXPECT_EQ(budget.show_cost(), two_chars + M::kEmptyLine + two_chars);
+
+  // A piece that would pass a limit is not taken, and leaves the account.
+  ListBudget small({4, UINT64_MAX});
+  EXPECT_TRUE(small.Take("abc"));
+  EXPECT_FALSE(small.Take("de"));
+  EXPECT_TRUE(small.Take("d"));
+  EXPECT_EQ(small.bytes(), 4u);
 }
 
 TEST(NameGeneration, PickRandomCharReplacesLastPicked) {

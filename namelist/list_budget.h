@@ -1,0 +1,72 @@
+// How large a generated list may grow: a bound on its bytes, and a bound on
+// what it costs to show it in the list box.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace tessavoid {
+
+// Showing a list means one replacement of the list box's whole text, and
+// the box lays out every line of it. What that costs was measured under
+// Wine (the slower case: the C.UTF-8 locale, where each Chinese glyph is
+// measured through font fallback) on a box the size of the list box, for
+// lines of 0 to 16,000 characters. Per line of n characters it is about
+//
+//     0.5 us                          for an empty line, and otherwise
+//     80 us + 25 us * n + 0.075 us * n^2
+//
+// The square comes from wrapping: the box is 96 pixels wide, so a long line
+// breaks into n / 7 rows, and each row is found by measuring what is left of
+// the line. A single line of 16,000 characters took 13 s; 10,000 lines of
+// two characters 0.8 s. The constants below are those figures in
+// nanoseconds, rounded up. Characters are counted as GBK characters: a byte
+// of 0x80 or above starts a two-byte character.
+struct ShowCostModel {
+  static constexpr uint64_t kEmptyLine = 500;
+  static constexpr uint64_t kLine = 80'000;
+  static constexpr uint64_t kPerChar = 25'000;
+  static constexpr uint64_t kPerCharSquared = 75;
+};
+
+// The list's limits. The cost limit of 8 s in the model's terms keeps the
+// whole click (drawing, converting, setting, scrolling) within about 10 s
+// under Wine in the slower locale; it allows some 61,000 names of two
+// characters, 1,000 names of 100, or one name of about 10,000 characters.
+// The byte limit bounds memory whatever the lines are like.
+struct ListLimits {
+  size_t bytes;
+  uint64_t show_cost;  // nanoseconds in the model above
+
+  static constexpr ListLimits Default() { return {size_t{1} << 20, 8'000'000'000}; }
+  // No limit at all, for measuring generation on its own.
+  static constexpr ListLimits None() { return {SIZE_MAX, UINT64_MAX}; }
+};
+
+// Keeps account of a list text as it grows: its bytes, its lines and the
+// cost of showing it. A CR LF ends a line, also when its two bytes come in
+// separate pieces.
+class ListBudget {
+ public:
+  explicit ListBudget(ListLimits limits) : limits_(limits) {}
+
+  // Takes `piece` into the account and true, or leaves the account as it
+  // was and false when the text with the piece would pass a limit.
+  bool Take(std::string_view piece);
+
+  size_t bytes() const { return bytes_; }
+  uint64_t show_cost() const { return cost_; }
+  uint64_t lines() const { return lines_; }  // lines ended by CR LF
+
+ private:
+  ListLimits limits_;
+  size_t bytes_ = 0;
+  uint64_t cost_ = 0;
+  uint64_t lines_ = 0;
+  uint64_t line_chars_ = 0;  // characters of the open line
+  bool after_cr_ = false;    // the last byte taken was a CR at a character start
+  bool in_char_ = false;     // the last byte taken started a two-byte character
+};
+
+}  // namespace tessavoid
