@@ -9,9 +9,19 @@
 
 namespace tessavoid {
 
+namespace {
+
+// The whole check, from opening the connection to the last read. A server
+// that stalls or trickles its page counts as a failed read once it has run
+// out; a page whose title has arrived by then passes.
+constexpr DWORD kCheckDeadlineMs = 20000;
+
+}  // namespace
+
 void CheckVersionPage() {
   StreamSearch search(kProgramTitleUtf8);
-  win::HttpRead(VersionPageUrl, [&](std::string_view piece) { return search.Feed(piece); });
+  win::HttpRead(VersionPageUrl, [&](std::string_view piece) { return search.Feed(piece); },
+                kCheckDeadlineMs);
   if (search.found()) return;
   win::ShowUntitledMessage("该版本已更新，请重新下载！");
   EndProgram(0);

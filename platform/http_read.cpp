@@ -3,17 +3,18 @@
 #include <windows.h>
 #include <wininet.h>
 
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "common/content_length.h"
+#include "platform/scoped_win.h"
 
 namespace tessavoid::win {
 
 namespace {
 
 constexpr char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
-constexpr DWORD kReadBufferDefault = 10240;
-constexpr DWORD kReadBufferMax = 102400;
 
 class InternetHandle {
  public:
@@ -72,23 +73,17 @@ bool CrackUrl(const std::string& url, UrlParts& parts) {
   return !parts.host.empty();
 }
 
-DWORD ReadBufferSize(HINTERNET request) {
+size_t ReadBufferSize(HINTERNET request) {
   char value[32] = {};
-  DWORD size = sizeof value;
-  if (HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr)) {
-    const unsigned long long announced = std::strtoull(value, nullptr, 10);
-    if (announced > 0) {
-      return announced + 1 < kReadBufferMax ? static_cast<DWORD>(announced + 1) : kReadBufferMax;
-    }
+  DWORD size = sizeof value - 1;
+  if (!HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr)) {
+    return ReadBufferSizeFor({});
   }
-  return kReadBufferDefault;
+  return ReadBufferSizeFor(std::string_view(value, size < sizeof value ? size : 0));
 }
 
-}  // namespace
-
-void HttpRead(const char* address, const BodySink& sink) {
+void ReadBody(std::string url, const BodySink& sink) {
   // A fragment is never sent.
-  std::string url(address);
   url = url.substr(0, url.find('#'));
 
   UrlParts parts;
@@ -126,6 +121,62 @@ void HttpRead(const char* address, const BodySink& sink) {
     }
     if (sink(std::string_view(buffer.data(), got))) return;
   }
+}
+
+// One read on its own thread. The caller waits for it until its deadline
+// and may then give up on it; from then on the thread hands nothing more to
+// the caller's sink, and whatever it still holds lives until it ends.
+struct Fetch {
+  Fetch(std::string address, const BodySink& caller_sink)
+      : url(std::move(address)), sink(caller_sink), done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    InitializeCriticalSection(&lock);
+  }
+  ~Fetch() { DeleteCriticalSection(&lock); }
+  Fetch(const Fetch&) = delete;
+  Fetch& operator=(const Fetch&) = delete;
+
+  // The caller's sink, unless the caller has given up; true stops the read.
+  bool Hand(std::string_view piece) {
+    EnterCriticalSection(&lock);
+    const bool stop = abandoned || sink(piece);
+    LeaveCriticalSection(&lock);
+    return stop;
+  }
+  void Abandon() {
+    EnterCriticalSection(&lock);
+    abandoned = true;
+    LeaveCriticalSection(&lock);
+  }
+
+  const std::string url;
+  const BodySink& sink;  // valid while not abandoned
+  ScopedHandle done;
+  CRITICAL_SECTION lock;
+  bool abandoned = false;
+};
+
+DWORD WINAPI FetchThread(void* param) {
+  const std::unique_ptr<std::shared_ptr<Fetch>> owned(static_cast<std::shared_ptr<Fetch>*>(param));
+  const std::shared_ptr<Fetch> fetch = *owned;
+  ReadBody(fetch->url, [&](std::string_view piece) { return fetch->Hand(piece); });
+  SetEvent(fetch->done.get());
+  return 0;
+}
+
+}  // namespace
+
+bool HttpRead(const char* address, const BodySink& sink, DWORD deadline_ms) {
+  auto fetch = std::make_shared<Fetch>(address, sink);
+  if (!fetch->done) return false;
+  auto* handed = new std::shared_ptr<Fetch>(fetch);
+  ScopedHandle thread(CreateThread(nullptr, 0, FetchThread, handed, 0, nullptr));
+  if (!thread) {
+    delete handed;
+    return false;
+  }
+  if (WaitForSingleObject(fetch->done.get(), deadline_ms) == WAIT_OBJECT_0) return true;
+  fetch->Abandon();
+  return false;
 }
 
 }  // namespace tessavoid::win

@@ -1,6 +1,8 @@
 // One synchronous HTTP GET through the Windows Internet layer.
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <string_view>
 
@@ -15,6 +17,12 @@ using BodySink = std::function<bool(std::string_view piece)>;
 // handed what arrived. The status code and headers decide nothing; a
 // redirect is followed by the Internet layer. The internet session is opened
 // on first use and kept until the process ends.
-void HttpRead(const char* url, const BodySink& sink);
+//
+// The whole read, from opening the connection to the last piece, has
+// `deadline_ms`: the read runs on a thread of its own, and when it has not
+// ended by then, HttpRead returns false and hands nothing more to `sink`
+// (the thread is left to end with the process). True when the read ended
+// in time, whatever it handed.
+bool HttpRead(const char* url, const BodySink& sink, DWORD deadline_ms);
 
 }  // namespace tessavoid::win

@@ -14,6 +14,10 @@ void GatePassScenario(const Context& context) {
 }
 
 void GateFailScenario(const Context& context) {
+  // The check's own deadline is 20 s; starting Wine's process and showing
+  // the box may add a few seconds more.
+  constexpr DWORD kOutcomeWithinMs = 30000;
+  const DWORD started = GetTickCount();
   App app(context.exe);
   bool window_seen = false;
   HWND box = nullptr;
@@ -25,8 +29,11 @@ void GateFailScenario(const Context& context) {
     box = app.WaitMessageBox("信息：", 0);
     return box != nullptr || !app.Running() || window_seen;
   }, 60000);
+  const DWORD waited = GetTickCount() - started;
   CHECK_TRUE(box != nullptr, "the update message appears");
   if (!box) return;
+  CHECK_TRUE(waited <= kOutcomeWithinMs,
+             "it appears within 30 s, whatever the server does (" + std::to_string(waited) + " ms)");
   CHECK_TRUE(MessageBoxText(box) == "该版本已更新，请重新下载！", "it reads 该版本已更新，请重新下载！");
   CHECK_TRUE(GetWindow(box, GW_OWNER) == nullptr, "the message box has no owner");
   PressOk(box);

@@ -11,6 +11,7 @@ appended to LOG_FILE.
 import socket
 import socketserver
 import sys
+import time
 
 TITLE = "TessavoID生成V1.0"
 
@@ -30,7 +31,13 @@ RESPONSES = {
     "short-body": ("200 OK", page(TITLE), 100000),
     "after-utf8": ("200 OK", ("<p>版" + TITLE + "</p>").encode("utf-8"), None),
     "nul-before": ("200 OK", b"<p>\x00</p>" + TITLE.encode("utf-8"), None),
+    "length-minus-one": ("200 OK", page(TITLE), -1),
 }
+
+# Servers that never finish, each bounded in time so that a test run ends:
+# "stall" reads the request and never answers; "trickle" answers with a
+# page that comes one byte a second and never ends.
+BOUND_SECONDS = 60
 
 
 class Handler(socketserver.BaseRequestHandler):
@@ -52,6 +59,19 @@ class Handler(socketserver.BaseRequestHandler):
                 mode = f.read().strip() or "title"
         except OSError:
             mode = "title"
+        if mode == "stall":
+            time.sleep(BOUND_SECONDS)
+            return
+        if mode == "trickle":
+            self.request.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n")
+            end = time.monotonic() + BOUND_SECONDS
+            try:
+                while time.monotonic() < end:
+                    self.request.sendall(b".")
+                    time.sleep(1)
+            except OSError:
+                pass  # the tool gave up and closed the connection
+            return
         status, body, announced = RESPONSES.get(mode, RESPONSES["title"])
         length = len(body) if announced is None else announced
         head = ("HTTP/1.0 %s\r\nContent-Type: text/html; charset=utf-8\r\n"
