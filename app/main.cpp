@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "namelist/generate_list.h"
 #include "platform/controls.h"
+#include "platform/library.h"
 #include "platform/module_path.h"
 
 using namespace tessavoid;
@@ -26,6 +27,7 @@ void RunMessageLoop() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  win::RestrictLibrarySearch();
   SetCurrentDirectoryW(win::ExecutableDirectory().c_str());
   OleInitialize(nullptr);
   LastPickedChar.clear();

@@ -7,6 +7,13 @@
 
 namespace tessavoid::win {
 
+// Limits where the process looks for libraries loaded by name, its own and
+// those the system loads for it, to the executable's folder and System32:
+// no library from the current folder or from PATH. Call it first thing.
+// Where the system lacks SetDefaultDllDirectories, the current folder at
+// least is left out of the search.
+void RestrictLibrarySearch();
+
 class Library {
  public:
   Library() = default;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "common/paths.h"
+
 namespace tessavoid::win {
 
 std::wstring ExecutableDirectory() {
@@ -14,8 +16,7 @@ std::wstring ExecutableDirectory() {
     }
     path.resize(path.size() * 2);
   }
-  const size_t slash = path.find_last_of(L'\\');
-  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+  return FolderOf(path);
 }
 
 }  // namespace tessavoid::win

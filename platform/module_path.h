@@ -6,7 +6,7 @@
 namespace tessavoid::win {
 
 // The executable's full path cut at its last backslash, the backslash
-// excluded: never ends with a backslash.
+// excluded, except at a drive's root ("C:\"), which keeps it.
 std::wstring ExecutableDirectory();
 
 }  // namespace tessavoid::win

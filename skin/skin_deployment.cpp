@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "common/paths.h"
 #include "platform/file_system.h"
 #include "platform/library.h"
 #include "platform/module_path.h"
@@ -19,12 +20,13 @@ namespace tessavoid {
 namespace {
 
 constexpr char kEngineFile[] = "SkinH_EL.dll";
+constexpr wchar_t kEngineFileWide[] = L"SkinH_EL.dll";
 constexpr char kAttachExport[] = "SkinH_AttachRes";
 
 win::Library g_engine;
 const void* g_attach = nullptr;
 
-std::wstring EnginePath() { return win::ExecutableDirectory() + L"\\SkinH_EL.dll"; }
+std::wstring EnginePath() { return JoinPath(win::ExecutableDirectory(), kEngineFileWide); }
 
 // SkinEngineImage: the engine library that this build produced, carried as
 // a resource of the executable, byte for byte.
@@ -42,10 +44,11 @@ Image SkinEngineImage() {
 }
 
 // The export, loading the library on first use: first the file beside the
-// executable, then the bare name through the system's library search.
+// executable, then the bare name through the process's library search,
+// which start-up has limited to the executable's folder and System32.
 const void* AttachExport() {
   if (g_attach) return g_attach;
-  if (g_engine.Load(EnginePath()) || g_engine.Load(L"SkinH_EL.dll")) {
+  if (g_engine.Load(EnginePath()) || g_engine.Load(kEngineFileWide)) {
     g_attach = reinterpret_cast<const void*>(g_engine.Export(kAttachExport));
     if (!g_attach) g_engine.Reset();
   }

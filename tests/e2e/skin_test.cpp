@@ -41,10 +41,12 @@ void StartAndClose(const Context& context, const char* when) {
   CHECK_TRUE(app.WaitExit() == 0, std::string(when) + ": exit code 0");
 }
 
-// Starts the program, expects the fatal-error box with `report` before any
-// window, answers it and expects exit code 0xFFFFFFFF.
-void ExpectFatal(const Context& context, const std::string& report, const char* when) {
-  App app(context.exe);
+// Starts the program (in `working_dir` when given), expects the fatal-error
+// box with `report` before any window, answers it and expects exit code
+// 0xFFFFFFFF.
+void ExpectFatal(const Context& context, const std::string& report, const char* when,
+                 const std::wstring& working_dir = L"") {
+  App app(context.exe, working_dir);
   bool window_seen = false;
   HWND box = nullptr;
   WaitFor([&] {
@@ -92,7 +94,11 @@ void SkinDeployScenario(const Context& context) {
   CHECK_TRUE(ReadAll(engine) == replaced, "a replaced engine is not rewritten");
 }
 
-// args: "dir", "empty", or "cdecl" and the path of the cdecl engine.
+// args: "dir", "empty", "cdecl" and the path of that engine, or "planted",
+// the path of a working engine and where the engine's own place is blocked:
+// "dir" (a directory stands there) or "unwritable" (the host has made the
+// place one that cannot be written and where the loader finds nothing, as
+// in a folder the user cannot write to).
 void SkinFatalScenario(const Context& context) {
   const std::wstring engine = EngineBeside(context.exe);
   const std::wstring kind = context.args.at(0);
@@ -110,6 +116,21 @@ void SkinFatalScenario(const Context& context) {
     CopyFileW(context.args.at(1).c_str(), engine.c_str(), FALSE);
     ExpectFatal(context, tessavoid::FatalReportText("调用DLL命令后发现堆栈错误", 6),
                 "an export that leaves its arguments");
+  } else if (kind == L"planted") {
+    // The engine's own place is blocked, and a working engine waits in the
+    // folder the program is started from, which is also on its PATH.
+    const std::wstring planted = Folder(context.exe) + L"\\..\\planted";
+    CreateDirectoryW(planted.c_str(), nullptr);
+    CopyFileW(context.args.at(1).c_str(), (planted + L"\\SkinH_EL.dll").c_str(), FALSE);
+    if (context.args.at(2) == L"dir") CreateDirectoryW(engine.c_str(), nullptr);
+    wchar_t path[32767];
+    const DWORD n = GetEnvironmentVariableW(L"PATH", path, 32767);
+    SetEnvironmentVariableW(L"PATH", (planted + L";" + std::wstring(path, n < 32767 ? n : 0)).c_str());
+    ExpectFatal(context, not_found, "an engine planted on PATH and in the current folder", planted);
+    CHECK_TRUE(GetFileAttributesW((planted + L"\\loaded.txt").c_str()) == INVALID_FILE_ATTRIBUTES,
+               "the planted engine is never loaded");
+    CHECK_TRUE(GetFileAttributesW((planted + L"\\called.txt").c_str()) == INVALID_FILE_ATTRIBUTES,
+               "the planted engine is never called");
   }
 }
 
