@@ -16,7 +16,8 @@ namespace {
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// The control that had the focus when the window was last deactivated.
+// The control that had the focus when the window was last deactivated or
+// disabled.
 HWND g_saved_focus = nullptr;
 
 HICON LoadAppIcon(HINSTANCE instance) {
@@ -55,13 +56,24 @@ void RestoreFocus(HWND window) {
   if (target) SetFocus(target);
 }
 
+void SaveFocus(HWND window) {
+  HWND focus = GetFocus();
+  if (focus && IsChild(window, focus)) g_saved_focus = focus;
+}
+
 void OnActivate(HWND window, WPARAM wparam) {
   if (LOWORD(wparam) == WA_INACTIVE) {
-    HWND focus = GetFocus();
-    if (focus && IsChild(window, focus)) g_saved_focus = focus;
+    SaveFocus(window);
   } else if (!HIWORD(wparam)) {  // not while minimized
     RestoreFocus(window);
   }
+}
+
+// A task-modal message box disables the window before it takes the
+// activation, and disabling may already take the focus from the child that
+// had it: remember that child here too.
+void OnEnable(HWND window, WPARAM enabled) {
+  if (!enabled) SaveFocus(window);
 }
 
 void OnDestroy() {
@@ -82,6 +94,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
       return OnCtlColorEdit(reinterpret_cast<HDC>(wparam));
     case WM_ACTIVATE:
       OnActivate(window, wparam);
+      return 0;
+    case WM_ENABLE:
+      OnEnable(window, wparam);
       return 0;
     case WM_SETFOCUS:
       RestoreFocus(window);

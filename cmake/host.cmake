@@ -53,3 +53,5 @@ add_test(NAME release.refuses-loopback-version-page
                  -DTESSAVOID_RELEASE=ON -DTESSAVOID_VERSION_PAGE_URL=http://localhost:8080/v.html)
 set_tests_properties(release.refuses-loopback-version-page PROPERTIES
                      PASS_REGULAR_EXPRESSION "points at this machine")
+add_test(NAME release.loopback-addresses
+         COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/loopback-address-test.cmake)

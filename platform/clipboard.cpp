@@ -4,32 +4,36 @@
 #include <string>
 
 #include "platform/gbk.h"
+#include "platform/scoped_win.h"
 
 namespace tessavoid::win {
 
 namespace {
 
-// A movable, zero-filled block holding `bytes`, or nullptr.
-HGLOBAL BlockWith(const void* data, size_t bytes, size_t size) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  if (!block) return nullptr;
-  if (void* p = GlobalLock(block)) {
-    std::memcpy(p, data, bytes);
-    GlobalUnlock(block);
-  }
+// A movable, zero-filled block of `size` bytes holding `bytes` of `data`;
+// empty when it cannot be had.
+ScopedGlobal BlockWith(const void* data, size_t bytes, size_t size) {
+  ScopedGlobal block(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size));
+  if (!block) return block;
+  void* p = GlobalLock(block.get());
+  if (!p) return ScopedGlobal();
+  std::memcpy(p, data, bytes);
+  GlobalUnlock(block.get());
   return block;
 }
 
-void PutBlock(UINT format, HGLOBAL block) {
-  if (block && !SetClipboardData(format, block)) GlobalFree(block);
+// Hands the block to the clipboard; it stays ours, and is freed, unless the
+// clipboard took it.
+bool PutBlock(UINT format, ScopedGlobal block) {
+  if (!block || !SetClipboardData(format, block.get())) return false;
+  block.Detach();
+  return true;
 }
 
 }  // namespace
 
 bool Clipboard::PutText(std::string_view gbk) {
-  HGLOBAL text = BlockWith(gbk.data(), gbk.size(), gbk.size() + 1);
-  if (!text) return false;
-  SetClipboardData(CF_TEXT, text);
+  if (!PutBlock(CF_TEXT, BlockWith(gbk.data(), gbk.size(), gbk.size() + 1))) return false;
 
   const std::wstring wide = ToWide(gbk);
   PutBlock(CF_UNICODETEXT, BlockWith(wide.c_str(), wide.size() * sizeof(wchar_t),

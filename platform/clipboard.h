@@ -22,7 +22,8 @@ class Clipboard {
   // Puts the GBK bytes unchanged as CF_TEXT, NUL-terminated. So that the
   // text pastes correctly into programs on any system locale, the same text
   // also goes on as CF_UNICODETEXT, with CF_LOCALE naming Chinese (PRC).
-  // False when the CF_TEXT block cannot be allocated.
+  // False when the CF_TEXT block cannot be allocated or the clipboard does
+  // not take it.
   bool PutText(std::string_view gbk);
 
  private:

@@ -127,6 +127,14 @@ class ScopedGlobal {
   ~ScopedGlobal() {
     if (block_) GlobalFree(block_);
   }
+  ScopedGlobal(ScopedGlobal&& other) noexcept : block_(other.Detach()) {}
+  ScopedGlobal& operator=(ScopedGlobal&& other) noexcept {
+    if (this != &other) {
+      if (block_) GlobalFree(block_);
+      block_ = other.Detach();
+    }
+    return *this;
+  }
   ScopedGlobal(const ScopedGlobal&) = delete;
   ScopedGlobal& operator=(const ScopedGlobal&) = delete;
 
