@@ -1,8 +1,9 @@
 #include "app/event_bindings.h"
 
 #include "app/control_ids.h"
-#include "namelist/generate_list.h"
-#include "namelist/list_buttons.h"
+#include "app/copy_list.h"
+#include "app/generate_list.h"
+#include "app/remove_duplicate_lines.h"
 #include "online/forum_link.h"
 
 namespace tessavoid {

@@ -3,10 +3,10 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include "app/generate_list.h"
 #include "app/keyboard.h"
 #include "app/main_window.h"
 #include "app/program.h"
-#include "namelist/generate_list.h"
 #include "platform/controls.h"
 #include "platform/library.h"
 #include "platform/module_path.h"

@@ -5,13 +5,13 @@
 
 #include <cstdlib>
 
-#include "app/exit_slot.h"
-#include "app/fatal_report.h"
-#include "app/seed.h"
-#include "namelist/generate_list.h"
+#include "app/generate_list.h"
+#include "common/exit_slot.h"
+#include "common/fatal_report.h"
+#include "common/seed.h"
 #include "online/version_gate.h"
-#include "skin/skin_deployment.h"
 #include "platform/message_box.h"
+#include "skin/skin_deployment.h"
 
 namespace tessavoid {
 

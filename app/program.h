@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+#include "common/program_end.h"
 
 namespace tessavoid {
 
@@ -22,12 +23,7 @@ void RegisterExitCleanup();
 void SetLoopEntered();
 bool LoopEntered();
 
-// Runs the clean-up and ends the process with the exit code.
-[[noreturn]] void EndProgram(int32_t exit_code);
-
-// Shows the fatal-error box, skips ExitCleanup and ends the process with
-// exit code 0xFFFFFFFF. Allocates nothing.
-[[noreturn]] void ReportFatalError(const char* gbk_message, int32_t code);
+// EndProgram and ReportFatalError: common/program_end.h.
 
 // ReportFatalError with "分配 <bytes> 字节内存失败!".
 [[noreturn]] void ReportAllocationFailure(uint64_t bytes);

@@ -1,7 +1,7 @@
 #include "app/window_layout.h"
 
 #include "app/control_ids.h"
-#include "app/program_title.h"
+#include "common/program_title.h"
 #include "namelist/char_draw.h"
 
 namespace tessavoid {

@@ -59,9 +59,9 @@ add_executable(TessavoID WIN32
   app/window_layout.cpp
   app/out_of_memory.cpp
   app/control_factory.cpp
-  namelist/generate_list.cpp
-  namelist/remove_duplicates.cpp
-  namelist/copy_list.cpp
+  app/generate_list.cpp
+  app/remove_duplicate_lines.cpp
+  app/copy_list.cpp
   online/page_addresses.cpp
   online/forum_link.cpp
   online/version_gate.cpp

@@ -1,7 +1,7 @@
 #include "online/version_gate.h"
 
-#include "app/program.h"
-#include "app/program_title.h"
+#include "common/program_end.h"
+#include "common/program_title.h"
 #include "online/page_addresses.h"
 #include "online/title_search.h"
 #include "platform/http_read.h"

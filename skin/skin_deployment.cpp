@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/program.h"
 #include "common/paths.h"
+#include "common/program_end.h"
 #include "platform/file_system.h"
 #include "platform/library.h"
 #include "platform/module_path.h"

@@ -9,7 +9,7 @@
 
 #include "app/control_factory.h"
 #include "app/control_ids.h"
-#include "app/program_title.h"
+#include "common/program_title.h"
 #include "platform/edit_box.h"
 #include "platform/gbk.h"
 #include "platform/module_path.h"

@@ -2,8 +2,8 @@
 // control's class, id, place, size, style and initial text.
 #include <cstdio>
 
-#include "app/program_title.h"
 #include "app/window_layout.h"
+#include "common/program_title.h"
 #include "harness.h"
 #include "scenarios.h"
 

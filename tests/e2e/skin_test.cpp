@@ -2,7 +2,7 @@
 // of a missing or broken engine.
 #include <cstdio>
 
-#include "app/fatal_report.h"
+#include "common/fatal_report.h"
 #include "harness.h"
 #include "scenarios.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/exit_slot.h"
-#include "app/fatal_report.h"
-#include "app/program_title.h"
-#include "app/seed.h"
+#include "common/exit_slot.h"
+#include "common/fatal_report.h"
+#include "common/program_title.h"
+#include "common/seed.h"
 
 namespace tessavoid {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_title.h"
+#include "common/program_title.h"
 
 namespace tessavoid {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/fatal_report.h"
+#include "common/fatal_report.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "namelist/generate_list.h"
+#include "app/generate_list.h"
 
 #include <windows.h>
 

@@ -1,6 +1,7 @@
+#include "app/remove_duplicate_lines.h"
+
 #include "app/control_ids.h"
 #include "namelist/duplicate_removal.h"
-#include "namelist/list_buttons.h"
 #include "platform/controls.h"
 #include "platform/edit_box.h"
 #include "platform/gbk.h"

@@ -1,5 +1,6 @@
+#include "app/copy_list.h"
+
 #include "app/control_ids.h"
-#include "namelist/list_buttons.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/edit_box.h"
