@@ -16,9 +16,9 @@
 
 namespace tessavoid {
 
-std::string LastPickedChar;
+std::string g_last_picked_char;
 
-void ReleaseLastPickedChar() { std::string().swap(LastPickedChar); }
+void ReleaseLastPickedChar() { std::string().swap(g_last_picked_char); }
 
 namespace {
 
@@ -75,7 +75,7 @@ void GenerateList() {
   GenerationStats stats;
   {
     win::ScopedWaitCursor wait;
-    stats = GenerateNames(source, LastPickedChar, sink);
+    stats = GenerateNames(source, g_last_picked_char, sink);
     // The list is the drawn bytes joined, converted as one text: a unit that
     // is half a character joins the half next to it, as it does in the
     // bytes. A byte that forms no character anywhere cannot stand in a

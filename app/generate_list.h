@@ -6,9 +6,9 @@
 namespace tessavoid {
 
 // The unit that the last random draw produced; empty until the first draw.
-extern std::string LastPickedChar;
+extern std::string g_last_picked_char;
 
-// Releases LastPickedChar (at exit).
+// Releases g_last_picked_char (at exit).
 void ReleaseLastPickedChar();
 
 // Click of 按钮1: fills 编辑框生成列表 with random names.

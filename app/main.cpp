@@ -30,7 +30,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   win::RestrictLibrarySearch();
   SetCurrentDirectoryW(win::ExecutableDirectory().c_str());
   OleInitialize(nullptr);
-  LastPickedChar.clear();
+  g_last_picked_char.clear();
   RegisterExitCleanup();
 
   if (!OpenMainWindow(instance)) ReportFatalError("载入启动窗口失败", 0);

@@ -27,7 +27,8 @@ void SeedRandomGenerator() {
 }
 
 // What the platform holds for the process, released after ExitCleanup;
-// OLE goes last.
+// OLE goes last. Released by hand on purpose: the program leaves through
+// ExitProcess, so no destructor of a scoped owner would run.
 void ReleasePlatform() {
   if (g_platform_released) return;
   g_platform_released = true;

@@ -10,8 +10,8 @@ add_custom_command(OUTPUT ${APP_ICON}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_icon.py
   COMMENT "Drawing the application icon")
 add_subdirectory(engine)
-set_target_properties(SkinH_EL PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-set(SKIN_ENGINE_DLL ${CMAKE_BINARY_DIR}/SkinH_EL.dll)
+set_target_properties(skin_engine PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set(SKIN_ENGINE_DLL ${CMAKE_BINARY_DIR}/${TESSAVOID_ENGINE_NAME}.dll)
 
 # SkinTable, compiled from the skin sources by the host's skin compiler.
 if(NOT TESSAVOID_SKINC)
@@ -75,6 +75,6 @@ target_compile_definitions(TessavoID PRIVATE
   TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
 target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 wininet ${TESSAVOID_STATIC_LINK})
 target_link_options(TessavoID PRIVATE -municode -mwindows)
-add_dependencies(TessavoID SkinH_EL)
+add_dependencies(TessavoID skin_engine)
 
 add_subdirectory(tests/e2e)

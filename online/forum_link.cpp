@@ -5,6 +5,6 @@
 
 namespace tessavoid {
 
-void OpenForumPage() { win::OpenWebAddress(ForumPageUrl); }
+void OpenForumPage() { win::OpenWebAddress(kForumPageUrl); }
 
 }  // namespace tessavoid

@@ -3,7 +3,7 @@
 
 namespace tessavoid {
 
-// Click of 按钮4: opens ForumPageUrl in the user's browser, reports nothing.
+// Click of 按钮4: opens kForumPageUrl in the user's browser, reports nothing.
 void OpenForumPage();
 
 }  // namespace tessavoid

@@ -2,7 +2,7 @@
 
 namespace tessavoid {
 
-const char* const VersionPageUrl = TESSAVOID_VERSION_PAGE_URL;
-const char* const ForumPageUrl = TESSAVOID_FORUM_PAGE_URL;
+const char* const kVersionPageUrl = TESSAVOID_VERSION_PAGE_URL;
+const char* const kForumPageUrl = TESSAVOID_FORUM_PAGE_URL;
 
 }  // namespace tessavoid

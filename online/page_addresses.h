@@ -4,7 +4,7 @@
 
 namespace tessavoid {
 
-extern const char* const VersionPageUrl;
-extern const char* const ForumPageUrl;
+extern const char* const kVersionPageUrl;
+extern const char* const kForumPageUrl;
 
 }  // namespace tessavoid

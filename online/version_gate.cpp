@@ -20,7 +20,7 @@ constexpr DWORD kCheckDeadlineMs = 20000;
 
 void CheckVersionPage() {
   StreamSearch search(kProgramTitleUtf8);
-  win::HttpRead(VersionPageUrl, [&](std::string_view piece) { return search.Feed(piece); },
+  win::HttpRead(kVersionPageUrl, [&](std::string_view piece) { return search.Feed(piece); },
                 kCheckDeadlineMs);
   if (search.found()) return;
   win::ShowUntitledMessage("该版本已更新，请重新下载！");

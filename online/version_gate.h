@@ -3,7 +3,7 @@
 
 namespace tessavoid {
 
-// Fetches VersionPageUrl and returns when its body holds the UTF-8 bytes
+// Fetches kVersionPageUrl and returns when its body holds the UTF-8 bytes
 // of the program title. Otherwise, and on any network failure, tells the
 // user that the version has been updated and ends the program (exit code 0).
 void CheckVersionPage();

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/scoped_win.h"
+
 namespace tessavoid::win {
 
 bool PathExists(const std::wstring& path) {
@@ -13,19 +15,19 @@ bool PathExists(const std::wstring& path) {
 }
 
 bool WriteWholeFile(const std::wstring& path, const void* data, size_t size) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  ScopedHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   bool ok = true;
   const auto* p = static_cast<const char*>(data);
   while (ok && size > 0) {
     DWORD written = 0;
     const DWORD chunk = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
-    ok = WriteFile(file, p, chunk, &written, nullptr) && written == chunk;
+    ok = WriteFile(file.get(), p, chunk, &written, nullptr) && written == chunk;
     p += written;
     size -= written;
   }
-  return CloseHandle(file) && ok;
+  return file.Close() && ok;
 }
 
 bool SetFileAttributesTo(const std::wstring& path, unsigned attributes) {

@@ -12,6 +12,7 @@
 #include "platform/library.h"
 #include "platform/module_path.h"
 #include "resources/resource_ids.h"
+#include "skin/engine_interface.h"
 #include "skin/guarded_call.h"
 #include "skin/skin_table.h"
 
@@ -19,14 +20,10 @@ namespace tessavoid {
 
 namespace {
 
-constexpr char kEngineFile[] = "SkinH_EL.dll";
-constexpr wchar_t kEngineFileWide[] = L"SkinH_EL.dll";
-constexpr char kAttachExport[] = "SkinH_AttachRes";
-
 win::Library g_engine;
 const void* g_attach = nullptr;
 
-std::wstring EnginePath() { return JoinPath(win::ExecutableDirectory(), kEngineFileWide); }
+std::wstring EnginePath() { return JoinPath(win::ExecutableDirectory(), kEngineFileNameWide); }
 
 // SkinEngineImage: the engine library that this build produced, carried as
 // a resource of the executable, byte for byte.
@@ -48,14 +45,14 @@ Image SkinEngineImage() {
 // which start-up has limited to the executable's folder and System32.
 const void* AttachExport() {
   if (g_attach) return g_attach;
-  if (g_engine.Load(EnginePath()) || g_engine.Load(kEngineFileWide)) {
-    g_attach = reinterpret_cast<const void*>(g_engine.Export(kAttachExport));
+  if (g_engine.Load(EnginePath()) || g_engine.Load(kEngineFileNameWide)) {
+    g_attach = reinterpret_cast<const void*>(g_engine.Export(kAttachExportName));
     if (!g_attach) g_engine.Reset();
   }
   if (!g_attach) {
     char message[160];
     std::snprintf(message, sizeof message, "无法找到指定DLL库文件“%s”中的输出命令“%s”",
-                  kEngineFile, kAttachExport);
+                  kEngineFileName, kAttachExportName);
     ReportFatalError(message, 0);
   }
   return g_attach;
