@@ -69,6 +69,15 @@ TEST(SkinFormat, MalformedHeadersAndSections) {
     return b;
   };
   // The first section (NAME) starts at byte 8: tag at 8, length at 12.
+  auto first_two_swapped = [&] {
+    auto length = [&](size_t at) { return size_t(good[at + 4] | good[at + 5] << 8); };
+    const size_t second = 8 + 8 + length(8), third = second + 8 + length(second);
+    std::vector<uint8_t> b(good.begin(), good.begin() + 8);
+    b.insert(b.end(), good.begin() + second, good.begin() + third);
+    b.insert(b.end(), good.begin() + 8, good.begin() + second);
+    b.insert(b.end(), good.begin() + third, good.end());
+    return b;
+  };
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -82,6 +91,7 @@ TEST(SkinFormat, MalformedHeadersAndSections) {
       {"a section length of 0", set_u32(12, 0)},
       {"the largest section length", set_u32(12, 0xFFFFFFFFu)},
       {"a length past the end", set_u32(12, uint32_t(good.size()))},
+      {"sections out of order", first_two_swapped()},
   };
   for (const Case& c : cases) EXPECT_FALSE(Parses(c.bytes)) << c.what;
   std::vector<uint8_t> trailing = good;
