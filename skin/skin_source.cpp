@@ -60,6 +60,8 @@ bool ParseColours(std::string_view value, const sections::Setting& setting, Skin
   return true;
 }
 
+// HEIGHT normal|bold FACE: the face is the rest of the value from its third
+// word on, spaces inside it kept.
 bool ParseFont(std::string_view value, Skin& skin) {
   const std::vector<std::string_view> words = Words(value);
   if (words.size() < 3 || (words[1] != "bold" && words[1] != "normal")) return false;
@@ -67,7 +69,7 @@ bool ParseFont(std::string_view value, Skin& skin) {
   CaptionFont font;
   font.height = uint8_t(height);
   font.bold = words[1] == "bold";
-  font.face = std::string(value.substr(value.find(words[2])));
+  font.face = std::string(value.substr(size_t(words[2].data() - value.data())));
   skin.font = font;
   return height > 0 && height < 256 && font.face.size() <= kMaxFaceSize;
 }

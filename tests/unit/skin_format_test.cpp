@@ -153,5 +153,26 @@ TEST(SkinSource, Errors) {
   }
 }
 
+TEST(SkinSource, FontIsHeightStyleAndTheRestAsFace) {
+  const std::string good = ReadSource(2);  // a skin without a font
+  struct Case {
+    const char* value;
+    CaptionFont font;
+  } cases[] = {
+      {"12 bold Microsoft YaHei", {12, true, "Microsoft YaHei"}},
+      {"1 bold 1", {1, true, "1"}},
+      {"9 normal  normal  bold ", {9, false, "normal  bold"}},
+      {"255\tnormal\tA  B", {255, false, "A  B"}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto skin = ParseSource(good + "font = " + c.value + "\n", &error);
+    ASSERT_TRUE(skin && skin->font) << c.value << ": " << error;
+    EXPECT_EQ(skin->font->height, c.font.height) << c.value;
+    EXPECT_EQ(skin->font->bold, c.font.bold) << c.value;
+    EXPECT_EQ(skin->font->face, c.font.face) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace tessavoid::skin
