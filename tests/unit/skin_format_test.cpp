@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "skin/skin_source.h"
+#include "skin/skin_table.h"
 
 namespace tessavoid::skin {
 namespace {
@@ -34,7 +35,7 @@ bool Parses(const std::vector<uint8_t>& bytes) { return Parse(bytes.data(), byte
 
 TEST(SkinFormat, EveryBuiltInSkinCompilesAndParsesBack) {
   std::vector<std::string> names;
-  for (int n = 1; n <= 33; ++n) {
+  for (int n = 1; n <= kSkinCount; ++n) {
     const std::vector<uint8_t> bytes = Compiled(n);
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(std::memcmp(bytes.data(), ".SHE", 4), 0) << n;
@@ -44,7 +45,7 @@ TEST(SkinFormat, EveryBuiltInSkinCompilesAndParsesBack) {
     names.push_back(skin->name);
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "33 distinct skins";
+  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "distinct skins";
 }
 
 TEST(SkinFormat, CutShortAnywhereIsRejected) {
