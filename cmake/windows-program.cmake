@@ -13,21 +13,18 @@ add_subdirectory(engine)
 set_target_properties(skin_engine PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(SKIN_ENGINE_DLL ${CMAKE_BINARY_DIR}/${TESSAVOID_ENGINE_NAME}.dll)
 
-# SkinTable, compiled from the skin sources by the host's skin compiler.
+# SkinTable, compiled from the skin sources by the host's skin compiler; the
+# table checks that skin/skin_table.h counts as many skins as there are.
 if(NOT TESSAVOID_SKINC)
   message(FATAL_ERROR "TESSAVOID_SKINC must name the host's skinc (the top-level build passes it)")
 endif()
 file(GLOB SKIN_SOURCES ${CMAKE_SOURCE_DIR}/resources/skins/skin*.txt)
 list(SORT SKIN_SOURCES)
-list(LENGTH SKIN_SOURCES SKIN_SOURCE_COUNT)
-if(NOT SKIN_SOURCE_COUNT EQUAL 33)
-  message(FATAL_ERROR "expected 33 skin sources, found ${SKIN_SOURCE_COUNT}")
-endif()
 set(SKIN_TABLE_CPP ${CMAKE_BINARY_DIR}/skin_table.cpp)
 add_custom_command(OUTPUT ${SKIN_TABLE_CPP}
   COMMAND ${TESSAVOID_SKINC} --table ${SKIN_TABLE_CPP} ${SKIN_SOURCES}
   DEPENDS ${SKIN_SOURCES} ${TESSAVOID_SKINC}
-  COMMENT "Compiling the 33 built-in skins")
+  COMMENT "Compiling the built-in skins")
 
 configure_file(resources/app.rc.in ${CMAKE_BINARY_DIR}/app.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/app.rc PROPERTIES

@@ -6,7 +6,10 @@
 //   6       2     number of sections
 //   8       ...   sections, each: tag (4 bytes), length (u32 LE), payload
 //
-// Sections (each at most once; NAME, PALT, CAPT, BTNS and EDIT required):
+// Sections, each at most once and in this order; NAME, PALT, CAPT, BTNS and
+// EDIT are required, FONT may be left out. With one order and one encoding
+// of every field, a skin has exactly one form: Serialize gives back the very
+// bytes that Parse accepted (skin_sections.h holds the order and the fields).
 //   NAME  UTF-8 name of the skin, 1..64 bytes
 //   PALT  window background, label text, frame active, frame inactive,
 //         caption button glyph, caption button hot, caption button pressed:
@@ -31,6 +34,8 @@ namespace tessavoid::skin {
 
 inline constexpr char kMagic[4] = {'.', 'S', 'H', 'E'};
 inline constexpr uint16_t kVersion = 1;
+inline constexpr size_t kMaxNameSize = 64;  // bytes of the name
+inline constexpr size_t kMaxFaceSize = 31;  // bytes of the font's face name
 
 struct Rgb {
   uint8_t r = 0, g = 0, b = 0;
@@ -64,7 +69,8 @@ struct Skin {
 };
 
 // Parses a skin. Checks every length and count against the bytes given and
-// never reads past them; nullopt for anything malformed or unknown.
+// never reads past them; nullopt for anything malformed, unknown or out of
+// order.
 std::optional<Skin> Parse(const uint8_t* data, size_t size);
 
 // The bytes of a skin, in the format above.

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <vector>
+
+#include "skin/skin_sections.h"
 
 namespace tessavoid::skin {
 
@@ -16,12 +17,19 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::vector<std::string> Words(std::string_view s) {
-  std::vector<std::string> words;
-  std::istringstream in{std::string(s)};
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
+constexpr char kSpace[] = " \t\r\v\f";
+
+// The words of a value, separated by white space, as views into it.
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  for (;;) {
+    at = s.find_first_not_of(kSpace, at);
+    if (at == std::string_view::npos) return words;
+    const size_t end = std::min(s.find_first_of(kSpace, at), s.size());
+    words.push_back(s.substr(at, end - at));
+    at = end;
+  }
 }
 
 int HexDigit(char c) {
@@ -31,7 +39,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool ParseColour(const std::string& word, Rgb& out) {
+bool ParseColour(std::string_view word, Rgb& out) {
   if (word.size() != 7 || word[0] != '#') return false;
   uint8_t v[3];
   for (int i = 0; i < 3; ++i) {
@@ -43,56 +51,39 @@ bool ParseColour(const std::string& word, Rgb& out) {
   return true;
 }
 
-std::vector<Rgb*> ButtonTargets(ButtonColours& b) { return {&b.top, &b.bottom, &b.border, &b.text}; }
-
-// The colour settings: each key with the colours it sets, in order.
-struct ColourSetting {
-  const char* key;
-  std::vector<Rgb*> (*targets)(Skin&);
-};
-
-const ColourSetting kColourSettings[] = {
-    {"window", [](Skin& s) { return std::vector<Rgb*>{&s.window}; }},
-    {"label.text", [](Skin& s) { return std::vector<Rgb*>{&s.label_text}; }},
-    {"frame.active", [](Skin& s) { return std::vector<Rgb*>{&s.frame_active}; }},
-    {"frame.inactive", [](Skin& s) { return std::vector<Rgb*>{&s.frame_inactive}; }},
-    {"glyph", [](Skin& s) { return std::vector<Rgb*>{&s.glyph}; }},
-    {"glyph.hot", [](Skin& s) { return std::vector<Rgb*>{&s.glyph_hot_back}; }},
-    {"glyph.pressed", [](Skin& s) { return std::vector<Rgb*>{&s.glyph_pressed_back}; }},
-    {"caption.active",
-     [](Skin& s) { return std::vector<Rgb*>{&s.active.top, &s.active.bottom, &s.active.text}; }},
-    {"caption.inactive",
-     [](Skin& s) { return std::vector<Rgb*>{&s.inactive.top, &s.inactive.bottom, &s.inactive.text}; }},
-    {"button.normal", [](Skin& s) { return ButtonTargets(s.buttons[kNormal]); }},
-    {"button.hot", [](Skin& s) { return ButtonTargets(s.buttons[kHot]); }},
-    {"button.pressed", [](Skin& s) { return ButtonTargets(s.buttons[kPressed]); }},
-    {"button.focused", [](Skin& s) { return ButtonTargets(s.buttons[kFocused]); }},
-    {"button.disabled", [](Skin& s) { return ButtonTargets(s.buttons[kDisabled]); }},
-    {"edit",
-     [](Skin& s) {
-       return std::vector<Rgb*>{&s.edit_back, &s.edit_text, &s.edit_border, &s.edit_focus_border};
-     }},
-};
-
-bool ParseColours(std::string_view value, const std::vector<Rgb*>& outs) {
-  const std::vector<std::string> words = Words(value);
-  if (words.size() != outs.size()) return false;
-  for (size_t i = 0; i < outs.size(); ++i) {
-    if (!ParseColour(words[i], *outs[i])) return false;
+bool ParseColours(std::string_view value, const sections::Setting& setting, Skin& skin) {
+  const std::vector<std::string_view> words = Words(value);
+  if (words.size() != setting.colours.size()) return false;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (!ParseColour(words[i], setting.colours[i](skin))) return false;
   }
   return true;
 }
 
+// HEIGHT normal|bold FACE: the face is the rest of the value from its third
+// word on, spaces inside it kept.
 bool ParseFont(std::string_view value, Skin& skin) {
-  const std::vector<std::string> words = Words(value);
+  const std::vector<std::string_view> words = Words(value);
   if (words.size() < 3 || (words[1] != "bold" && words[1] != "normal")) return false;
-  const int height = std::atoi(words[0].c_str());
+  const int height = std::atoi(std::string(words[0]).c_str());
   CaptionFont font;
   font.height = uint8_t(height);
   font.bold = words[1] == "bold";
-  font.face = std::string(value.substr(value.find(words[2])));
+  font.face = std::string(value.substr(size_t(words[2].data() - value.data())));
   skin.font = font;
-  return height > 0 && height < 256 && font.face.size() <= 31;
+  return height > 0 && height < 256 && font.face.size() <= kMaxFaceSize;
+}
+
+// The setting of a key, and the section it fills; nullptr for an unknown key.
+const sections::Setting* Find(const std::string& key, const sections::Section** section) {
+  for (const sections::Section& s : sections::kSections) {
+    for (const sections::Setting& setting : s.settings) {
+      if (key != setting.key) continue;
+      *section = &s;
+      return &setting;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -129,28 +120,29 @@ std::optional<Skin> ParseSource(std::string_view text, std::string* error) {
     if (seen[key]) return fail(line_number, "'" + key + "' given twice");
     seen[key] = true;
 
+    const sections::Section* section = nullptr;
+    const sections::Setting* setting = Find(key, &section);
+    if (!setting) return fail(line_number, "unknown key '" + key + "'");
     bool ok = false;
-    bool known = false;
-    if (key == "name") {
-      known = true;
-      skin.name = std::string(value);
-      ok = !skin.name.empty() && skin.name.size() <= 64;
-    } else if (key == "font") {
-      known = true;
-      ok = ParseFont(value, skin);
-    } else {
-      for (const ColourSetting& setting : kColourSettings) {
-        if (key != setting.key) continue;
-        known = true;
-        ok = ParseColours(value, setting.targets(skin));
-      }
+    switch (section->kind) {
+      case sections::Kind::kName:
+        skin.name = std::string(value);
+        ok = !skin.name.empty() && skin.name.size() <= kMaxNameSize;
+        break;
+      case sections::Kind::kColours:
+        ok = ParseColours(value, *setting, skin);
+        break;
+      case sections::Kind::kFont:
+        ok = ParseFont(value, skin);
+        break;
     }
-    if (!known) return fail(line_number, "unknown key '" + key + "'");
     if (!ok) return fail(line_number, "bad value for '" + key + "'");
   }
-  if (!seen["name"]) return fail(line_number, "missing 'name'");
-  for (const ColourSetting& setting : kColourSettings) {
-    if (!seen[setting.key]) return fail(line_number, std::string("missing '") + setting.key + "'");
+  for (const sections::Section& section : sections::kSections) {
+    if (!section.required) continue;
+    for (const sections::Setting& setting : section.settings) {
+      if (!seen[setting.key]) return fail(line_number, std::string("missing '") + setting.key + "'");
+    }
   }
   return skin;
 }

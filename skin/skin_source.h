@@ -10,7 +10,9 @@
 //   caption.active = TOP BOTTOM TEXT  caption.inactive = TOP BOTTOM TEXT
 //   button.normal = TOP BOTTOM BORDER TEXT   (also .hot .pressed .focused .disabled)
 //   edit = BACK TEXT BORDER FOCUSBORDER
-//   font = HEIGHT normal|bold FACE    (optional)
+//   font = HEIGHT normal|bold FACE    (optional; FACE is the rest of the line)
+// skin_sections.h says which section each key fills; the keys may come in
+// any order.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
-// The 33 built-in skins, numbered 1 to 33, in the engine's format. The table
-// is generated at build time from the sources in resources/skins.
+// The built-in skins, numbered 1 to kSkinCount, in the engine's format. The
+// table is generated at build time from the sources in resources/skins, and
+// does not compile unless there are kSkinCount of them.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // The skin compiler: turns skin sources into the engine's binary format.
-//   skinc --table OUT.cpp SOURCE...   the program's SkinTable, skins 1..N in order
+//   skinc --table OUT.cpp SOURCE...   the program's SkinTable, skins 1..N in order;
+//                                     it fails to compile unless kSkinCount is N
 //   skinc --binary OUT.she SOURCE     one compiled skin
 #include <cstdio>
 #include <fstream>
@@ -64,7 +65,9 @@ int main(int argc, char** argv) {
     }
     cpp << "\n};\n\n";
   }
-  cpp << "}  // namespace\n\nconst BuiltInSkin SkinTable[kSkinCount] = {\n";
+  cpp << "}  // namespace\n\nstatic_assert(kSkinCount == " << count
+      << ", \"kSkinCount names as many skins as there are sources\");\n\n"
+         "const BuiltInSkin SkinTable[kSkinCount] = {\n";
   for (int i = 0; i < count; ++i) {
     cpp << "    {kSkin" << i + 1 << ", sizeof kSkin" << i + 1 << "},\n";
   }

@@ -12,7 +12,7 @@ int g_failures = 0;
 int g_checks = 0;
 }  // namespace
 
-void Check(bool ok, const std::string& what) {
+void Check(bool ok, const std::string& what, const char* file, int line) {
   ++g_checks;
   if (!ok) {
     ++g_failures;
@@ -21,7 +21,7 @@ void Check(bool ok, const std::string& what) {
     std::string utf8(wide.size() * 3 + 1, '\0');
     utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
                                     utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr));
-    std::printf("FAIL: %s\n", utf8.c_str());
+    std::printf("FAIL: %s:%d: %s\n", file, line, utf8.c_str());
   }
   std::fflush(stdout);
 }

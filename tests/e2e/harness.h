@@ -11,10 +11,12 @@
 
 namespace e2e {
 
-// Checks report each failure with its place and count them.
-void Check(bool ok, const std::string& what);
+// Checks report each failure with its place, the file and line of the
+// check, and count them. A direct call of Check gets its caller's place.
+void Check(bool ok, const std::string& what, const char* file = __builtin_FILE(),
+           int line = __builtin_LINE());
 int Failures();
-#define CHECK_TRUE(cond, what) ::e2e::Check((cond), std::string(what))
+#define CHECK_TRUE(cond, what) ::e2e::Check((cond), std::string(what), __FILE__, __LINE__)
 
 class App {
  public:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "skin/skin_source.h"
+#include "skin/skin_table.h"
 
 namespace tessavoid::skin {
 namespace {
@@ -34,7 +35,7 @@ bool Parses(const std::vector<uint8_t>& bytes) { return Parse(bytes.data(), byte
 
 TEST(SkinFormat, EveryBuiltInSkinCompilesAndParsesBack) {
   std::vector<std::string> names;
-  for (int n = 1; n <= 33; ++n) {
+  for (int n = 1; n <= kSkinCount; ++n) {
     const std::vector<uint8_t> bytes = Compiled(n);
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(std::memcmp(bytes.data(), ".SHE", 4), 0) << n;
@@ -44,7 +45,7 @@ TEST(SkinFormat, EveryBuiltInSkinCompilesAndParsesBack) {
     names.push_back(skin->name);
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "33 distinct skins";
+  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "distinct skins";
 }
 
 TEST(SkinFormat, CutShortAnywhereIsRejected) {
@@ -69,6 +70,15 @@ TEST(SkinFormat, MalformedHeadersAndSections) {
     return b;
   };
   // The first section (NAME) starts at byte 8: tag at 8, length at 12.
+  auto first_two_swapped = [&] {
+    auto length = [&](size_t at) { return size_t(good[at + 4] | good[at + 5] << 8); };
+    const size_t second = 8 + 8 + length(8), third = second + 8 + length(second);
+    std::vector<uint8_t> b(good.begin(), good.begin() + 8);
+    b.insert(b.end(), good.begin() + second, good.begin() + third);
+    b.insert(b.end(), good.begin() + 8, good.begin() + second);
+    b.insert(b.end(), good.begin() + third, good.end());
+    return b;
+  };
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -82,6 +92,7 @@ TEST(SkinFormat, MalformedHeadersAndSections) {
       {"a section length of 0", set_u32(12, 0)},
       {"the largest section length", set_u32(12, 0xFFFFFFFFu)},
       {"a length past the end", set_u32(12, uint32_t(good.size()))},
+      {"sections out of order", first_two_swapped()},
   };
   for (const Case& c : cases) EXPECT_FALSE(Parses(c.bytes)) << c.what;
   std::vector<uint8_t> trailing = good;
@@ -140,6 +151,27 @@ TEST(SkinSource, Errors) {
     error.clear();
     EXPECT_FALSE(ParseSource(c.text, &error));
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(SkinSource, FontIsHeightStyleAndTheRestAsFace) {
+  const std::string good = ReadSource(2);  // a skin without a font
+  struct Case {
+    const char* value;
+    CaptionFont font;
+  } cases[] = {
+      {"12 bold Microsoft YaHei", {12, true, "Microsoft YaHei"}},
+      {"1 bold 1", {1, true, "1"}},
+      {"9 normal  normal  bold ", {9, false, "normal  bold"}},
+      {"255\tnormal\tA  B", {255, false, "A  B"}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto skin = ParseSource(good + "font = " + c.value + "\n", &error);
+    ASSERT_TRUE(skin && skin->font) << c.value << ": " << error;
+    EXPECT_EQ(skin->font->height, c.font.height) << c.value;
+    EXPECT_EQ(skin->font->bold, c.font.bold) << c.value;
+    EXPECT_EQ(skin->font->face, c.font.face) << c.value;
   }
 }
 
