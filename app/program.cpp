@@ -12,6 +12,7 @@
 #include "online/version_gate.h"
 #include "platform/message_box.h"
 #include "skin/skin_deployment.h"
+#include "skin/skin_table.h"
 
 namespace tessavoid {
 
@@ -44,7 +45,7 @@ void CleanUp() {
 }  // namespace
 
 void StartUp() {
-  ApplyBuiltInSkin(33);
+  ApplyBuiltInSkin(kSkinCount);  // the last of the built-in skins
   SeedRandomGenerator();
   CheckVersionPage();
 }

@@ -72,7 +72,7 @@ void ApplyBuiltInSkin(int number) {
   DeploySkinEngine();
   std::vector<unsigned char> buffer;
   if (number >= 1 && number <= kSkinCount) {
-    const BuiltInSkin& skin = SkinTable[number - 1];
+    const BuiltInSkin& skin = kSkinTable[number - 1];
     buffer.assign(skin.bytes, skin.bytes + skin.size);
   }
   static const char kEmpty[] = "";

@@ -8,7 +8,7 @@ namespace tessavoid {
 void DeploySkinEngine();
 
 // Deploys the engine, then hands it a private copy of built-in skin `number`
-// (1 to 33; any other number hands the null address and 0). A missing
+// (1 to kSkinCount; any other number hands the null address and 0). A missing
 // engine or export, or an export that does not remove its arguments, ends
 // the program through ReportFatalError.
 void ApplyBuiltInSkin(int number);

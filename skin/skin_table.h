@@ -14,7 +14,7 @@ struct BuiltInSkin {
 
 inline constexpr int kSkinCount = 33;
 
-// SkinTable[n - 1] is skin n.
-extern const BuiltInSkin SkinTable[kSkinCount];
+// kSkinTable[n - 1] is skin n.
+extern const BuiltInSkin kSkinTable[kSkinCount];
 
 }  // namespace tessavoid

@@ -1,5 +1,5 @@
 // The skin compiler: turns skin sources into the engine's binary format.
-//   skinc --table OUT.cpp SOURCE...   the program's SkinTable, skins 1..N in order;
+//   skinc --table OUT.cpp SOURCE...   the program's kSkinTable, skins 1..N in order;
 //                                     it fails to compile unless kSkinCount is N
 //   skinc --binary OUT.she SOURCE     one compiled skin
 #include <cstdio>
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   }
   cpp << "}  // namespace\n\nstatic_assert(kSkinCount == " << count
       << ", \"kSkinCount names as many skins as there are sources\");\n\n"
-         "const BuiltInSkin SkinTable[kSkinCount] = {\n";
+         "const BuiltInSkin kSkinTable[kSkinCount] = {\n";
   for (int i = 0; i < count; ++i) {
     cpp << "    {kSkin" << i + 1 << ", sizeof kSkin" << i + 1 << "},\n";
   }
