@@ -16,10 +16,10 @@ struct ClickBinding {
 };
 
 const ClickBinding kClickBindings[] = {
-    {ids::按钮1, &GenerateList},
-    {ids::按钮2, &RemoveDuplicateLines},
-    {ids::按钮3, &CopyListToClipboard},
-    {ids::按钮4, &OpenForumPage},
+    {ids::kGenerateButton, &GenerateList},
+    {ids::kRemoveDuplicatesButton, &RemoveDuplicateLines},
+    {ids::kCopyButton, &CopyListToClipboard},
+    {ids::kForumButton, &OpenForumPage},
 };
 
 }  // namespace

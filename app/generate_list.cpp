@@ -52,9 +52,9 @@ class BoxSource : public NameSource {
     bool read_ = false;
     std::string text_;
   };
-  Box count_{ids::编辑框个数};
-  Box chars_{ids::编辑框字数};
-  Box set_{ids::编辑框自定义字};
+  Box count_{ids::kCountBox};
+  Box chars_{ids::kCharsBox};
+  Box set_{ids::kCharacterSetBox};
 };
 
 void TellListWasCut(uint64_t names) {
@@ -69,7 +69,7 @@ void GenerateList() {
   // The list is built in memory and replaces the box's whole text at the
   // end, so the old list is gone also when no name follows; clearing the
   // box first as well would only cost a second rebuild of its lines.
-  const HWND list = win::Control(ids::编辑框生成列表);
+  const HWND list = win::Control(ids::kNameList);
   BoxSource source;
   TextSink sink;
   GenerationStats stats;

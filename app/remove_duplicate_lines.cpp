@@ -9,7 +9,7 @@
 namespace tessavoid {
 
 void RemoveDuplicateLines() {
-  const HWND list = win::Control(ids::编辑框生成列表);
+  const HWND list = win::Control(ids::kNameList);
   const std::string rebuilt = UniqueLines(win::ReadEditText(list));
   win::ReplaceAndShowEnd(list, win::ToWide(rebuilt));
 }

@@ -10,19 +10,19 @@ const WindowSpec kMainWindowSpec = {kProgramTitle.data(), 377, 308};
 
 // In order of creation, which is also the order of the tab list.
 const ControlSpec kControls[kControlCount] = {
-    {"编辑框生成列表", ids::编辑框生成列表, ControlKind::kMultiLineEdit, 256, 10, 96, 248, "", 1},
-    {"标签1", ids::标签1, ControlKind::kLabel, 136, 10, 32, 22, "字数", 0},
-    {"编辑框字数", ids::编辑框字数, ControlKind::kSingleLineEdit, 176, 10, 48, 22, "", 2},
-    {"标签2", ids::标签2, ControlKind::kLabel, 136, 56, 32, 22, "个数", 0},
-    {"编辑框个数", ids::编辑框个数, ControlKind::kSingleLineEdit, 176, 56, 48, 22, "", 3},
-    {"按钮1", ids::按钮1, ControlKind::kPushButton, 152, 104, 72, 24, "生成", 4},
-    {"编辑框自定义字", ids::编辑框自定义字, ControlKind::kMultiLineEdit, 32, 8, 88, 248,
+    {"编辑框生成列表", ids::kNameList, ControlKind::kMultiLineEdit, 256, 10, 96, 248, "", 1},
+    {"标签1", ids::kCharsLabel, ControlKind::kLabel, 136, 10, 32, 22, "字数", 0},
+    {"编辑框字数", ids::kCharsBox, ControlKind::kSingleLineEdit, 176, 10, 48, 22, "", 2},
+    {"标签2", ids::kCountLabel, ControlKind::kLabel, 136, 56, 32, 22, "个数", 0},
+    {"编辑框个数", ids::kCountBox, ControlKind::kSingleLineEdit, 176, 56, 48, 22, "", 3},
+    {"按钮1", ids::kGenerateButton, ControlKind::kPushButton, 152, 104, 72, 24, "生成", 4},
+    {"编辑框自定义字", ids::kCharacterSetBox, ControlKind::kMultiLineEdit, 32, 8, 88, 248,
      kDefaultCharacterSet.data(), 5},
-    {"标签3", ids::标签3, ControlKind::kColumnLabel, 8, 10, 16, 86,
+    {"标签3", ids::kCharacterSetLabel, ControlKind::kColumnLabel, 8, 10, 16, 86,
      "自\r\n定\r\n义\r\n随\r\n机\r\n字\r\n", 0},
-    {"按钮2", ids::按钮2, ControlKind::kPushButton, 152, 144, 72, 24, "去重复", 6},
-    {"按钮3", ids::按钮3, ControlKind::kPushButton, 152, 184, 72, 24, "复制", 7},
-    {"按钮4", ids::按钮4, ControlKind::kPushButton, 152, 224, 72, 24, "官方论坛", 8},
+    {"按钮2", ids::kRemoveDuplicatesButton, ControlKind::kPushButton, 152, 144, 72, 24, "去重复", 6},
+    {"按钮3", ids::kCopyButton, ControlKind::kPushButton, 152, 184, 72, 24, "复制", 7},
+    {"按钮4", ids::kForumButton, ControlKind::kPushButton, 152, 224, 72, 24, "官方论坛", 8},
 };
 
 const ControlSpec* FindControlSpec(int id) {

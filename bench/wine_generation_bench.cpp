@@ -23,15 +23,15 @@ void BenchGenerationScenario(const Context& context) {
   App app(context.exe);
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   using namespace tessavoid::ids;
-  HWND list = app.Control(编辑框生成列表);
-  SetText(app.Control(编辑框字数), "2");
+  HWND list = app.Control(kNameList);
+  SetText(app.Control(kCharsBox), "2");
   for (const char* names : {"10000", "100000"}) {
-    SetText(app.Control(编辑框个数), names);
+    SetText(app.Control(kCountBox), names);
     double click = 1e9, floor = 1e9;
     for (int round = 0; round < 3; ++round) {
       LARGE_INTEGER a, b;
       QueryPerformanceCounter(&a);
-      ClickAndWait(app.Control(按钮1));
+      ClickAndWait(app.Control(kGenerateButton));
       QueryPerformanceCounter(&b);
       click = std::min(click, Seconds(a, b));
       const std::wstring text = WideText(list);
@@ -45,13 +45,13 @@ void BenchGenerationScenario(const Context& context) {
                 click, floor);
 
     // Remove duplicates on a list of that many lines with few repeats.
-    SetText(app.Control(编辑框字数), "4");
-    ClickAndWait(app.Control(按钮1));
-    SetText(app.Control(编辑框字数), "2");
+    SetText(app.Control(kCharsBox), "4");
+    ClickAndWait(app.Control(kGenerateButton));
+    SetText(app.Control(kCharsBox), "2");
     const std::wstring before = WideText(list);
     LARGE_INTEGER a, b;
     QueryPerformanceCounter(&a);
-    ClickAndWait(app.Control(按钮2));
+    ClickAndWait(app.Control(kRemoveDuplicatesButton));
     QueryPerformanceCounter(&b);
     const double dedup = Seconds(a, b);
     const std::wstring after = WideText(list);
@@ -64,10 +64,10 @@ void BenchGenerationScenario(const Context& context) {
   }
 
   // A count typed by mistake: the list stops at its limit.
-  SetText(app.Control(编辑框个数), "100000000");
+  SetText(app.Control(kCountBox), "100000000");
   LARGE_INTEGER a, b;
   QueryPerformanceCounter(&a);
-  ClickAndWait(app.Control(按钮1));
+  ClickAndWait(app.Control(kGenerateButton));
   QueryPerformanceCounter(&b);
   std::printf("generate 100000000 names: stopped at %zu characters after %.3f s\n",
               WideText(list).size(), Seconds(a, b));

@@ -24,8 +24,8 @@ void BenchLimitsScenario(const Context& context) {
   App app(context.exe);
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   using namespace tessavoid::ids;
-  HWND list = app.Control(编辑框生成列表);
-  SetText(app.Control(编辑框自定义字), "");
+  HWND list = app.Control(kNameList);
+  SetText(app.Control(kCharacterSetBox), "");
   const struct {
     const char* count;
     const char* chars;
@@ -36,14 +36,14 @@ void BenchLimitsScenario(const Context& context) {
               "bytes", "told");
   for (const auto& pair : pairs) {
     SetText(list, "");
-    SetText(app.Control(编辑框个数), pair.count);
-    SetText(app.Control(编辑框字数), pair.chars);
+    SetText(app.Control(kCountBox), pair.count);
+    SetText(app.Control(kCharsBox), pair.chars);
     LARGE_INTEGER f, a, b;
     QueryPerformanceFrequency(&f);
     QueryPerformanceCounter(&a);
     // The click is sent from a thread of ours, which returns when the
     // handler has; a message box that tells of the limit ends the wait too.
-    HANDLE click = CreateThread(nullptr, 0, SendClick, app.Control(按钮1), 0, nullptr);
+    HANDLE click = CreateThread(nullptr, 0, SendClick, app.Control(kGenerateButton), 0, nullptr);
     HWND box = nullptr;
     WaitFor([&] {
       box = app.WaitMessageBox("信息：", 0);

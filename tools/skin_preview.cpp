@@ -66,9 +66,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                 (GetSystemMetrics(SM_CYSCREEN) - 308) / 2, 377, 308, nullptr,
                                 nullptr, instance, nullptr);
   CreateControls(window, instance);
-  win::WriteEditText(GetDlgItem(window, ids::编辑框个数), "5");
-  win::WriteEditText(GetDlgItem(window, ids::编辑框字数), "2");
-  win::WriteEditText(GetDlgItem(window, ids::编辑框生成列表),
+  win::WriteEditText(GetDlgItem(window, ids::kCountBox), "5");
+  win::WriteEditText(GetDlgItem(window, ids::kCharsBox), "2");
+  win::WriteEditText(GetDlgItem(window, ids::kNameList),
                      "萌月\r\n雪凝\r\n夜玲\r\n心馨\r\n紫璇\r\n");
 
   HMODULE engine = LoadLibraryW((win::ExecutableDirectory() + L"\\SkinH_EL.dll").c_str());
@@ -78,7 +78,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);
-  SetFocus(GetDlgItem(window, ids::按钮1));
+  SetFocus(GetDlgItem(window, ids::kGenerateButton));
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);

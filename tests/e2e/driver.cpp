@@ -1,13 +1,15 @@
 // End-to-end scenarios, each run as: e2e_driver.exe SCENARIO PATH\TessavoID.exe
 // Tool commands for scripts: e2e_driver.exe window-rect [TITLE] | close-window |
-//   click ID | hold-foreground SECONDS
+//   click FORM_NAME (a control's form name, e.g. 按钮1) | hold-foreground SECONDS
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "app/window_layout.h"
 #include "harness.h"
+#include "platform/gbk.h"
 #include "scenarios.h"
 
 namespace {
@@ -49,11 +51,20 @@ int CloseWindow() {
   return 0;
 }
 
-// Clicks a button of the main window by its id (hexadecimal).
-int ClickControl(const wchar_t* id) {
+// Clicks a button of the main window by its form name in the table of
+// controls.
+int ClickControl(const wchar_t* form_name) {
+  const tessavoid::ControlSpec* entry = nullptr;
+  for (const tessavoid::ControlSpec& spec : tessavoid::kControls) {
+    if (tessavoid::win::ToWide(spec.name) == form_name) entry = &spec;
+  }
+  if (!entry) {
+    std::fprintf(stderr, "no control of that form name\n");
+    return 2;
+  }
   HWND window = FindAnyMainWindow();
   if (!window) return 1;
-  PostMessageW(GetDlgItem(window, static_cast<int>(wcstoul(id, nullptr, 16))), BM_CLICK, 0, 0);
+  PostMessageW(GetDlgItem(window, entry->id), BM_CLICK, 0, 0);
   return 0;
 }
 

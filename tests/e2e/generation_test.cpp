@@ -18,8 +18,8 @@ struct Boxes {
 };
 
 Boxes BoxesOf(const App& app) {
-  return {app.Control(编辑框生成列表), app.Control(编辑框字数), app.Control(编辑框个数),
-          app.Control(编辑框自定义字), app.Control(按钮1)};
+  return {app.Control(kNameList), app.Control(kCharsBox), app.Control(kCountBox),
+          app.Control(kCharacterSetBox), app.Control(kGenerateButton)};
 }
 
 std::string Generate(const Boxes& b, const std::string& count, const std::string& chars,

@@ -13,10 +13,10 @@ std::string NameOf(const App& app, HWND window) {
   static const struct {
     int id;
     const char* name;
-  } kNames[] = {{编辑框生成列表, "编辑框生成列表"}, {编辑框字数, "编辑框字数"},
-                {编辑框个数, "编辑框个数"},       {按钮1, "按钮1"},
-                {编辑框自定义字, "编辑框自定义字"}, {按钮2, "按钮2"},
-                {按钮3, "按钮3"},                 {按钮4, "按钮4"}};
+  } kNames[] = {{kNameList, "编辑框生成列表"}, {kCharsBox, "编辑框字数"},
+                {kCountBox, "编辑框个数"},       {kGenerateButton, "按钮1"},
+                {kCharacterSetBox, "编辑框自定义字"}, {kRemoveDuplicatesButton, "按钮2"},
+                {kCopyButton, "按钮3"},                 {kForumButton, "按钮4"}};
   for (const auto& n : kNames) {
     if (app.Control(n.id) == window) return n.name;
   }
@@ -46,26 +46,26 @@ void KeyboardScenario(const Context& context) {
     App app(context.exe);
     if (!app.WaitWindow()) return Check(false, "the main window appears");
     app.Activate();
-    CHECK_TRUE(FocusBecomes(app, 编辑框生成列表), "focus starts in 编辑框生成列表");
+    CHECK_TRUE(FocusBecomes(app, kNameList), "focus starts in 编辑框生成列表");
 
-    const int order[] = {编辑框字数, 编辑框个数, 按钮1, 编辑框自定义字, 按钮2, 按钮3, 按钮4, 编辑框生成列表};
+    const int order[] = {kCharsBox, kCountBox, kGenerateButton, kCharacterSetBox, kRemoveDuplicatesButton, kCopyButton, kForumButton, kNameList};
     for (int id : order) {
       PressKey(VK_TAB);
       CHECK_TRUE(FocusBecomes(app, id), "Tab reaches the next control, now at " + NameOf(app, app.Focus()));
     }
     PressKey(VK_TAB, /*shift=*/true);
-    CHECK_TRUE(FocusBecomes(app, 按钮4), "Shift+Tab from 编辑框生成列表 goes to 按钮4");
+    CHECK_TRUE(FocusBecomes(app, kForumButton), "Shift+Tab from 编辑框生成列表 goes to 按钮4");
     PressKey(VK_TAB, true);
-    CHECK_TRUE(FocusBecomes(app, 按钮3), "Shift+Tab goes back one");
+    CHECK_TRUE(FocusBecomes(app, kCopyButton), "Shift+Tab goes back one");
     for (int i = 0; i < 6; ++i) PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, 编辑框自定义字), "around to 编辑框自定义字");
+    CHECK_TRUE(FocusBecomes(app, kCharacterSetBox), "around to 编辑框自定义字");
     PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, 按钮2), "Tab from 编辑框自定义字 goes to 按钮2");
+    CHECK_TRUE(FocusBecomes(app, kRemoveDuplicatesButton), "Tab from 编辑框自定义字 goes to 按钮2");
 
     // Back to the list box: Tab inserts no tab character, Enter inserts CR LF.
     for (int i = 0; i < 3; ++i) PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, 编辑框生成列表), "around to the list box");
-    HWND list = app.Control(编辑框生成列表);
+    CHECK_TRUE(FocusBecomes(app, kNameList), "around to the list box");
+    HWND list = app.Control(kNameList);
     TypeText(L"ab");
     PressKey(VK_RETURN);
     TypeText(L"c");
@@ -77,19 +77,19 @@ void KeyboardScenario(const Context& context) {
     CHECK_TRUE(Text(list) == "ab\r\nc", "Tab inserts no tab character");
 
     // Enter in a count box neither moves the focus nor clicks 按钮1.
-    SetText(app.Control(编辑框个数), "2");
-    SetText(app.Control(编辑框字数), "1");
+    SetText(app.Control(kCountBox), "2");
+    SetText(app.Control(kCharsBox), "1");
     SetText(list, "");
     PressKey(VK_TAB);
     PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, 编辑框个数), "at 编辑框个数");
+    CHECK_TRUE(FocusBecomes(app, kCountBox), "at 编辑框个数");
     PressKey(VK_RETURN);
     Settle(app.window(), 300);
-    CHECK_TRUE(app.Focus() == app.Control(编辑框个数), "Enter in 编辑框个数 keeps the focus");
+    CHECK_TRUE(app.Focus() == app.Control(kCountBox), "Enter in 编辑框个数 keeps the focus");
     CHECK_TRUE(Text(list).empty(), "Enter in 编辑框个数 clicks nothing");
     // The space bar clicks the focused button.
     PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, 按钮1), "at 按钮1");
+    CHECK_TRUE(FocusBecomes(app, kGenerateButton), "at 按钮1");
     PressKey(VK_RETURN);
     Settle(app.window(), 300);
     CHECK_TRUE(Text(list).empty(), "Enter on 按钮1 clicks nothing");
@@ -98,7 +98,7 @@ void KeyboardScenario(const Context& context) {
 
     // Typing into a count box is what the next click reads.
     PressKey(VK_TAB, true);
-    CHECK_TRUE(FocusBecomes(app, 编辑框个数), "back at 编辑框个数");
+    CHECK_TRUE(FocusBecomes(app, kCountBox), "back at 编辑框个数");
     TypeText(L"7");  // Tab selected the whole text, so this replaces it
     PressKey(VK_TAB);
     PressKey(VK_SPACE);
@@ -111,7 +111,7 @@ void KeyboardScenario(const Context& context) {
     WaitFor([&] { return GetForegroundWindow() == other; }, 3000);
     Settle(app.window(), 200);
     app.Activate();
-    CHECK_TRUE(FocusBecomes(app, 按钮1), "reactivation gives the focus back to 按钮1");
+    CHECK_TRUE(FocusBecomes(app, kGenerateButton), "reactivation gives the focus back to 按钮1");
     DestroyWindow(other);
 
     PressKey(VK_F4, false, false, /*alt=*/true);

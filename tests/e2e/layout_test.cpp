@@ -77,7 +77,7 @@ void CheckControl(HWND main, const ControlSpec& entry) {
     DWORD start = 1, end = 1;
     SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    const bool is_list = entry.id == tessavoid::ids::编辑框生成列表;
+    const bool is_list = entry.id == tessavoid::ids::kNameList;
     // The list box is focused at start; the others keep the caret at the start.
     if (!is_list) CHECK_TRUE(start == 0 && end == 0, name + " caret at the start");
     const LRESULT limit = SendMessageW(control, EM_GETLIMITTEXT, 0, 0);
@@ -128,7 +128,7 @@ void LayoutScenario(const Context& context) {
   CHECK_TRUE(count == tessavoid::kControlCount, "exactly eleven controls");
   for (size_t i = 0; i < tessavoid::kControlCount; ++i) CheckControl(main, tessavoid::kControls[i]);
 
-  CHECK_TRUE(app.Focus() == app.Control(tessavoid::ids::编辑框生成列表),
+  CHECK_TRUE(app.Focus() == app.Control(tessavoid::ids::kNameList),
              "the focus starts in the list box");
 
   // A double click on the title bar does not maximize the window.
@@ -137,12 +137,12 @@ void LayoutScenario(const Context& context) {
   GetWindowRect(main, &rect);
   CHECK_TRUE(!IsZoomed(main) && rect.right - rect.left == 377, "maximizing is not offered");
   // Minimize and restore keep the boxes' contents.
-  SetText(app.Control(tessavoid::ids::编辑框字数), "7");
+  SetText(app.Control(tessavoid::ids::kCharsBox), "7");
   SendMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   CHECK_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }), "minimizes");
   SendMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
   CHECK_TRUE(WaitFor([&] { return !IsIconic(main); }), "restores");
-  CHECK_TRUE(Text(app.Control(tessavoid::ids::编辑框字数)) == "7", "restoring keeps the boxes");
+  CHECK_TRUE(Text(app.Control(tessavoid::ids::kCharsBox)) == "7", "restoring keeps the boxes");
 
   PostMessageW(main, WM_CLOSE, 0, 0);
   CHECK_TRUE(app.WaitExit() == 0, "closing exits with code 0");

@@ -52,7 +52,7 @@ void PutOnClipboard(HWND owner, const std::string& text) {
 
 // Clicks the copy button and answers its message box; gives the message.
 std::string CopyAndAnswer(App& app) {
-  Click(app.Control(按钮3));
+  Click(app.Control(kCopyButton));
   HWND box = app.WaitMessageBox("信息：");
   if (!box) return "(no message box)";
   const std::string message = MessageBoxText(box);
@@ -80,34 +80,34 @@ std::string ReadFile(const std::wstring& path) {
 void ListButtonsScenario(const Context& context) {
   App app(context.exe);
   if (!app.WaitWindow()) return Check(false, "the main window appears");
-  HWND list = app.Control(编辑框生成列表);
+  HWND list = app.Control(kNameList);
 
   // Remove duplicates: on a list typed by the user, and on a generated one.
   SetText(list, "A\r\nB\r\nA\r\n\r\nC\r\nB\r\nc");
-  ClickAndWait(app.Control(按钮2));
+  ClickAndWait(app.Control(kRemoveDuplicatesButton));
   CHECK_TRUE(Text(list) == "A\r\nB\r\nC\r\nc\r\n", "duplicates and empty lines go, order stays");
   DWORD start = 0, end = 0;
   SendMessageW(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   CHECK_TRUE(start == 12 && end == 12, "caret at the end of the rebuilt list");
 
-  SetText(app.Control(编辑框个数), "3000");
-  SetText(app.Control(编辑框字数), "1");
-  SetText(app.Control(编辑框自定义字), "");
-  ClickAndWait(app.Control(按钮1));
+  SetText(app.Control(kCountBox), "3000");
+  SetText(app.Control(kCharsBox), "1");
+  SetText(app.Control(kCharacterSetBox), "");
+  ClickAndWait(app.Control(kGenerateButton));
   const std::string generated = Text(list);
-  ClickAndWait(app.Control(按钮2));
+  ClickAndWait(app.Control(kRemoveDuplicatesButton));
   const std::string unique = Text(list);
   CHECK_TRUE(unique == tessavoid::UniqueLines(generated), "a generated list is rebuilt");
   CHECK_TRUE(Lines(unique).size() == 25, "3000 one-character names give the 25 distinct characters");
-  ClickAndWait(app.Control(按钮2));
+  ClickAndWait(app.Control(kRemoveDuplicatesButton));
   CHECK_TRUE(Text(list) == unique, "a second click changes nothing");
 
   // Copy: the CF_TEXT bytes are the list's bytes, CF_UNICODETEXT the same text.
   HWND own = CreateWindowExW(0, L"STATIC", L"clipboard holder", WS_POPUP, 0, 0, 10, 10, nullptr,
                              nullptr, nullptr, nullptr);
-  SetText(app.Control(编辑框个数), "50");
-  SetText(app.Control(编辑框字数), "3");
-  ClickAndWait(app.Control(按钮1));
+  SetText(app.Control(kCountBox), "50");
+  SetText(app.Control(kCharsBox), "3");
+  ClickAndWait(app.Control(kGenerateButton));
   const std::string names = Text(list);
   CHECK_TRUE(CopyAndAnswer(app) == "复制成功！", "copy reports success");
   ClipboardContent content = ReadClipboard(own);
@@ -135,10 +135,10 @@ void ListButtonsScenario(const Context& context) {
   if (!context.args.empty()) {
     const std::wstring log = context.args[0];
     const std::string url = tessavoid::win::ToGbk(context.args[1]);
-    Click(app.Control(按钮4));
+    Click(app.Control(kForumButton));
     CHECK_TRUE(WaitFor([&] { return ReadFile(log).find(url) != std::string::npos; }, 20000),
                "the browser is asked to open " + url);
-    Click(app.Control(按钮4));
+    Click(app.Control(kForumButton));
     auto opened = [&] {
       const std::string data = ReadFile(log);
       size_t n = 0;
