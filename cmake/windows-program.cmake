@@ -44,6 +44,7 @@ add_library(tessavoid_platform STATIC
   platform/shell.cpp
   platform/http_read.cpp
   platform/file_system.cpp
+  platform/accessible_name.cpp
 )
 target_include_directories(tessavoid_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tessavoid_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
@@ -57,6 +58,7 @@ add_executable(TessavoID WIN32
   app/window_layout.cpp
   app/out_of_memory.cpp
   app/control_factory.cpp
+  app/accessible_names.cpp
   namelist/generate_list.cpp
   namelist/wide_list_sink.cpp
   namelist/remove_duplicates.cpp
@@ -72,7 +74,8 @@ add_executable(TessavoID WIN32
 target_compile_definitions(TessavoID PRIVATE
   TESSAVOID_VERSION_PAGE_URL="${TESSAVOID_VERSION_PAGE_URL}"
   TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
-target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 wininet ${TESSAVOID_STATIC_LINK})
+target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 wininet
+                      oleacc oleaut32 uuid comctl32 ${TESSAVOID_STATIC_LINK})
 target_link_options(TessavoID PRIVATE -municode -mwindows)
 add_dependencies(TessavoID SkinH_EL)
 
