@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/accessible_names.h"
 #include "app/control_factory.h"
 #include "app/control_ids.h"
 #include "app/event_bindings.h"
@@ -32,6 +33,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
   SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   if (!CreateControls(window, create.hInstance)) return -1;
+  NameEditBoxes(window);
   StartUp();
   return 0;
 }

@@ -42,6 +42,7 @@ add_library(tessavoid_platform STATIC
   platform/http_read.cpp
   platform/file_system.cpp
   platform/library.cpp
+  platform/accessible_name.cpp
 )
 target_include_directories(tessavoid_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tessavoid_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
@@ -56,6 +57,7 @@ add_executable(TessavoID WIN32
   app/window_layout.cpp
   app/out_of_memory.cpp
   app/control_factory.cpp
+  app/accessible_names.cpp
   app/generate_list.cpp
   app/remove_duplicate_lines.cpp
   app/copy_list.cpp
@@ -70,7 +72,8 @@ add_executable(TessavoID WIN32
 target_compile_definitions(TessavoID PRIVATE
   TESSAVOID_VERSION_PAGE_URL="${TESSAVOID_VERSION_PAGE_URL}"
   TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
-target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 wininet ${TESSAVOID_STATIC_LINK})
+target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 wininet
+                      oleacc oleaut32 uuid comctl32 ${TESSAVOID_STATIC_LINK})
 target_link_options(TessavoID PRIVATE -municode -mwindows)
 add_dependencies(TessavoID skin_engine)
 

@@ -19,6 +19,7 @@ const Scenario kScenarios[] = {
     {L"skin-fatal", SkinFatalScenario},
     {L"caption", CaptionScenario},
     {L"engine", EngineScenario},
+    {L"accessibility", AccessibilityScenario},
     {L"bench-generation", BenchGenerationScenario},
     {L"bench-limits", BenchLimitsScenario},
 };

@@ -33,6 +33,7 @@ void SkinDeployScenario(const Context&);
 void SkinFatalScenario(const Context&);
 void CaptionScenario(const Context&);
 void EngineScenario(const Context&);
+void AccessibilityScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
 
