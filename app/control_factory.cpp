@@ -4,6 +4,7 @@
 
 #include "app/window_layout.h"
 #include "platform/gbk.h"
+#include "platform/scoped_win.h"
 
 namespace tessavoid {
 
@@ -62,7 +63,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item) {
   wchar_t text[64];
   GetWindowTextW(item.hwndItem, text, static_cast<int>(std::size(text)));
   const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
-  const HGDIOBJ old_font = SelectObject(item.hDC, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  const win::ScopedSelect font_selection(item.hDC, font ? font : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, RGB(0, 0, 0));
   RECT rect = item.rcItem;
@@ -70,8 +71,6 @@ void DrawLabel(const DRAWITEMSTRUCT& item) {
                           ? DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX
                           : DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   DrawTextW(item.hDC, text, -1, &rect, format);
-  SelectObject(item.hDC, old_font);
 }
-
 
 }  // namespace tessavoid

@@ -7,19 +7,25 @@
 #include "app/keyboard.h"
 #include "app/program.h"
 #include "app/window_layout.h"
+#include "app/window_placement.h"
 #include "platform/controls.h"
 #include "platform/gbk.h"
+#include "platform/scoped_win.h"
 #include "resources/resource_ids.h"
 
 namespace tessavoid {
 
 namespace {
 
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
 // The control that had the focus when the window was last deactivated or
 // disabled.
 HWND g_saved_focus = nullptr;
+
+// The window's icon: one image serves as both the large and the small icon.
+// Of a size of its own, so not shared (LR_SHARED is for standard sizes): the
+// window owns it and it is destroyed once the window is gone. The class
+// carries no icon, so nothing refers to it afterwards.
+win::ScopedIcon g_icon;
 
 HICON LoadAppIcon(HINSTANCE instance) {
   return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON,
@@ -28,10 +34,9 @@ HICON LoadAppIcon(HINSTANCE instance) {
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
   win::SetMainWindow(window);
-  // One image serves as both the large and the small icon.
-  const HICON icon = LoadAppIcon(create.hInstance);
-  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  g_icon.Reset(LoadAppIcon(create.hInstance));
+  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g_icon.get()));
+  SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(g_icon.get()));
   if (!CreateControls(window, create.hInstance)) return -1;
   NameEditBoxes(window);
   StartUp();
@@ -82,6 +87,13 @@ void OnDestroy() {
   if (LoopEntered()) PostQuitMessage(0);
 }
 
+// The last message of the window: what it owned goes with it.
+LRESULT OnNcDestroy(HWND window, WPARAM wparam, LPARAM lparam) {
+  const LRESULT result = DefWindowProcW(window, WM_NCDESTROY, wparam, lparam);
+  g_icon.Reset();
+  return result;
+}
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CREATE:
@@ -106,6 +118,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_DESTROY:
       OnDestroy();
       return 0;
+    case WM_NCDESTROY:
+      return OnNcDestroy(window, wparam, lparam);
     default:
       return DefWindowProcW(window, message, wparam, lparam);
   }
@@ -116,8 +130,6 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
   cls.cbSize = sizeof cls;
   cls.lpfnWndProc = MainWindowProc;
   cls.hInstance = instance;
-  cls.hIcon = LoadAppIcon(instance);
-  cls.hIconSm = cls.hIcon;
   cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
   cls.lpszClassName = kMainWindowClass;
@@ -128,13 +140,10 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
 
 HWND OpenMainWindow(HINSTANCE instance) {
   if (!RegisterMainWindowClass(instance)) return nullptr;
-  const int width = kMainWindowSpec.width;
-  const int height = kMainWindowSpec.height;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  const RECT rect = MainWindowRect();
   HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
-                                kWindowStyle, left, top, width, height, nullptr, nullptr,
-                                instance, nullptr);
+                                kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
+                                rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
   if (!window) return nullptr;
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);

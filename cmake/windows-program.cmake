@@ -55,6 +55,7 @@ add_executable(TessavoID WIN32
   app/keyboard.cpp
   app/event_bindings.cpp
   app/window_layout.cpp
+  app/window_placement.cpp
   app/out_of_memory.cpp
   app/control_factory.cpp
   app/accessible_names.cpp

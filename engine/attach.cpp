@@ -3,6 +3,7 @@
 // drawn in the given skin.
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 
 #include "engine/subclass.h"
@@ -61,8 +62,7 @@ extern "C" __declspec(dllexport) int __stdcall SkinH_AttachRes(const unsigned ch
       tessavoid::skin::Parse(skin, static_cast<size_t>(size));
   if (!parsed) return 0;
 
-  delete const_cast<Theme*>(CurrentTheme());
-  SetCurrentTheme(new Theme(*parsed));
+  SetCurrentTheme(std::make_unique<Theme>(*parsed));
   PinModule();
   if (!g_cbt_hook) {
     g_cbt_hook = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());

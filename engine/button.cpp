@@ -12,6 +12,8 @@ namespace skin_engine {
 namespace {
 
 using tessavoid::skin::ButtonState;
+using tessavoid::win::ScopedPen;
+using tessavoid::win::ScopedSelect;
 
 struct ButtonStateData {
   bool hot = false;
@@ -38,21 +40,21 @@ void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& t
   RECT face = r;
   InflateRect(&face, -1, -1);
   FillGradient(dc, face, Colour(colours.top), Colour(colours.bottom));
-  HPEN pen = CreatePen(PS_SOLID, 1, Colour(colours.border));
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  RoundRect(dc, r.left, r.top, r.right, r.bottom, 5, 5);
-  if (state == tessavoid::skin::kFocused || (GetFocus() == hwnd && state != tessavoid::skin::kDisabled)) {
-    RoundRect(dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 4, 4);
+  {
+    const ScopedPen pen(CreatePen(PS_SOLID, 1, Colour(colours.border)));
+    const ScopedSelect pen_selection(dc, pen.get());
+    const ScopedSelect brush_selection(dc, GetStockObject(NULL_BRUSH));
+    RoundRect(dc, r.left, r.top, r.right, r.bottom, 5, 5);
+    if (state == tessavoid::skin::kFocused ||
+        (GetFocus() == hwnd && state != tessavoid::skin::kDisabled)) {
+      RoundRect(dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 4, 4);
+    }
   }
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(pen);
 
   wchar_t text[128];
   GetWindowTextW(hwnd, text, 128);
   auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-  HGDIOBJ old_font = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  const ScopedSelect font_selection(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Colour(colours.text));
   RECT text_rect = r;
@@ -70,7 +72,6 @@ void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& t
     text_rect.top += (text_rect.bottom - text_rect.top - h) / 2;
     DrawTextW(dc, text, -1, &text_rect, DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
   }
-  SelectObject(dc, old_font);
 }
 
 void RepaintNow(HWND hwnd) {

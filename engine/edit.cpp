@@ -20,13 +20,12 @@ void PaintBorder(HWND hwnd, const Theme& theme) {
   RECT w;
   GetWindowRect(hwnd, &w);
   OffsetRect(&w, -w.left, -w.top);
-  HDC dc = GetWindowDC(hwnd);
+  const tessavoid::win::ScopedWindowDc dc(hwnd);
   const auto& skin = theme.skin();
   const COLORREF border = Colour(GetFocus() == hwnd ? skin.edit_focus_border : skin.edit_border);
-  Outline(dc, w, border);
+  Outline(dc.get(), w, border);
   InflateRect(&w, -1, -1);
-  Outline(dc, w, Colour(skin.edit_back));
-  ReleaseDC(hwnd, dc);
+  Outline(dc.get(), w, Colour(skin.edit_back));
 }
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR) {

@@ -15,7 +15,51 @@ namespace skin_engine {
 
 namespace {
 
+using tessavoid::win::ScopedPen;
+using tessavoid::win::ScopedSelect;
+using tessavoid::win::ScopedWindowDc;
+
 enum CaptionButton { kNone = -1, kClose, kMaximize, kMinimize, kCaptionButtons };
+
+// What each caption button is to the system, in the order they stand from
+// the right edge of the caption.
+struct CaptionButtonInfo {
+  CaptionButton button;
+  LRESULT hit;     // its hit-test code
+  WPARAM command;  // the system command that a click on it sends
+  LONG style;      // the window style that enables it; 0 for always
+};
+
+constexpr CaptionButtonInfo kCaptionButtonTable[kCaptionButtons] = {
+    {kClose, HTCLOSE, SC_CLOSE, 0},
+    {kMaximize, HTMAXBUTTON, SC_MAXIMIZE, WS_MAXIMIZEBOX},
+    {kMinimize, HTMINBUTTON, SC_MINIMIZE, WS_MINIMIZEBOX},
+};
+
+constexpr bool TableInButtonOrder() {
+  for (int b = 0; b < kCaptionButtons; ++b) {
+    if (kCaptionButtonTable[b].button != b) return false;
+  }
+  return true;
+}
+static_assert(TableInButtonOrder(), "kCaptionButtonTable is indexed by CaptionButton");
+
+// The styles that show the minimize and maximize buttons (both, when either is set).
+constexpr LONG kBoxStyles = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+const CaptionButtonInfo& InfoOf(CaptionButton button) { return kCaptionButtonTable[button]; }
+
+CaptionButton FromHit(WPARAM hit) {
+  for (const CaptionButtonInfo& info : kCaptionButtonTable) {
+    if (static_cast<WPARAM>(info.hit) == hit) return info.button;
+  }
+  return kNone;
+}
+
+bool Enabled(HWND hwnd, CaptionButton button) {
+  const LONG style = InfoOf(button).style;
+  return style == 0 || (GetWindowLongW(hwnd, GWL_STYLE) & style) != 0;
+}
 
 struct FrameState {
   bool active = true;
@@ -50,13 +94,6 @@ Geometry Measure(HWND hwnd) {
   return g;
 }
 
-bool Enabled(HWND hwnd, CaptionButton button) {
-  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
-  if (button == kMaximize) return (style & WS_MAXIMIZEBOX) != 0;
-  if (button == kMinimize) return (style & WS_MINIMIZEBOX) != 0;
-  return true;
-}
-
 // Places the caption buttons: close at the right, then maximize and
 // minimize when the window has either box.
 void Layout(HWND hwnd, const Geometry& g, FrameState& s) {
@@ -65,7 +102,7 @@ void Layout(HWND hwnd, const Geometry& g, FrameState& s) {
   const int size = height > 6 ? height - 4 : height;
   int right = g.caption.right - 2;
   for (int b = 0; b < kCaptionButtons; ++b) {
-    s.shown[b] = b == kClose || (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    s.shown[b] = InfoOf(static_cast<CaptionButton>(b)).style == 0 || (style & kBoxStyles);
     if (!s.shown[b]) {
       s.buttons[b] = {};
       continue;
@@ -83,8 +120,8 @@ void DrawGlyph(HDC dc, CaptionButton button, const RECT& r, COLORREF colour) {
   const int w = r.right - r.left;
   const int inset = w / 4 + 1;
   RECT g = {r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
-  HPEN pen = CreatePen(PS_SOLID, 2, colour);
-  HGDIOBJ old = SelectObject(dc, pen);
+  const ScopedPen pen(CreatePen(PS_SOLID, 2, colour));
+  const ScopedSelect pen_selection(dc, pen.get());
   switch (button) {
     case kClose:
       MoveToEx(dc, g.left, g.top, nullptr);
@@ -92,10 +129,11 @@ void DrawGlyph(HDC dc, CaptionButton button, const RECT& r, COLORREF colour) {
       MoveToEx(dc, g.right, g.top, nullptr);
       LineTo(dc, g.left, g.bottom);
       break;
-    case kMaximize:
-      SelectObject(dc, GetStockObject(NULL_BRUSH));
+    case kMaximize: {
+      const ScopedSelect brush_selection(dc, GetStockObject(NULL_BRUSH));
       Rectangle(dc, g.left, g.top, g.right, g.bottom);
       break;
+    }
     case kMinimize:
       MoveToEx(dc, g.left, g.bottom - 1, nullptr);
       LineTo(dc, g.right, g.bottom - 1);
@@ -103,8 +141,6 @@ void DrawGlyph(HDC dc, CaptionButton button, const RECT& r, COLORREF colour) {
     default:
       break;
   }
-  SelectObject(dc, old);
-  DeleteObject(pen);
 }
 
 HICON SmallIcon(HWND hwnd) {
@@ -155,25 +191,21 @@ void PaintCaption(HWND hwnd, HDC dc, const Geometry& g, FrameState& s, const The
   wchar_t title[256];
   GetWindowTextW(hwnd, title, 256);
   RECT text = {text_left, g.caption.top, text_right, g.caption.bottom};
-  HGDIOBJ old_font = SelectObject(dc, theme.caption_font());
+  const ScopedSelect font_selection(dc, theme.caption_font());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Colour(colours.text));
   DrawTextW(dc, title, -1, &text,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
-  SelectObject(dc, old_font);
 }
 
 void PaintNonClient(HWND hwnd, FrameState& s) {
   const Theme* theme = CurrentTheme();
   if (!theme) return;
   const Geometry g = Measure(hwnd);
-  HDC dc = GetWindowDC(hwnd);
-  ExcludeClipRect(dc, g.client.left, g.client.top, g.client.right, g.client.bottom);
-  {
-    BufferedDc buffer(dc, g.window);
-    PaintCaption(hwnd, buffer.dc(), g, s, *theme);
-  }
-  ReleaseDC(hwnd, dc);
+  const ScopedWindowDc dc(hwnd);
+  ExcludeClipRect(dc.get(), g.client.left, g.client.top, g.client.right, g.client.bottom);
+  BufferedDc buffer(dc.get(), g.window);
+  PaintCaption(hwnd, buffer.dc(), g, s, *theme);
 }
 
 POINT ToWindow(HWND hwnd, POINT screen) {
@@ -189,19 +221,6 @@ CaptionButton ButtonAt(const FrameState& s, POINT p) {
   return kNone;
 }
 
-LRESULT HitButton(CaptionButton b) {
-  return b == kClose ? HTCLOSE : b == kMaximize ? HTMAXBUTTON : HTMINBUTTON;
-}
-
-CaptionButton FromHit(WPARAM hit) {
-  switch (hit) {
-    case HTCLOSE: return kClose;
-    case HTMAXBUTTON: return kMaximize;
-    case HTMINBUTTON: return kMinimize;
-    default: return kNone;
-  }
-}
-
 // An owner-drawn label: the skin's background and label colour, one line
 // centred vertically, or laid out from the top when the text has line breaks.
 void DrawLabel(const DRAWITEMSTRUCT& item, const Theme& theme) {
@@ -209,14 +228,137 @@ void DrawLabel(const DRAWITEMSTRUCT& item, const Theme& theme) {
   wchar_t text[256];
   GetWindowTextW(item.hwndItem, text, 256);
   auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
-  HGDIOBJ old = SelectObject(item.hDC, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  const ScopedSelect font_selection(item.hDC, font ? font : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, Colour(theme.skin().label_text));
   RECT r = item.rcItem;
   const bool lines = wcschr(text, L'\n') != nullptr;
   DrawTextW(item.hDC, text, -1, &r,
             DT_LEFT | DT_NOPREFIX | (lines ? DT_TOP | DT_WORDBREAK : DT_VCENTER | DT_SINGLELINE));
-  SelectObject(item.hDC, old);
+}
+
+// Message handlers, one per message the frame takes part in.
+
+LRESULT OnNcActivate(HWND hwnd, FrameState& s, WPARAM wp) {
+  s.active = wp != FALSE;
+  // -1 keeps the default handler from painting the classic caption.
+  const LRESULT r = DefSubclassProc(hwnd, WM_NCACTIVATE, wp, -1);
+  PaintNonClient(hwnd, s);
+  return r;
+}
+
+// Messages after which the default handler may have drawn the classic
+// caption: let it run, then paint ours over it.
+LRESULT RepaintAfter(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp) {
+  const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+  if (IsWindow(hwnd)) PaintNonClient(hwnd, s);
+  return r;
+}
+
+LRESULT OnNcHitTest(HWND hwnd, const FrameState& s, WPARAM wp, LPARAM lp) {
+  const POINT p = ToWindow(hwnd, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+  if (const CaptionButton b = ButtonAt(s, p); b != kNone) return InfoOf(b).hit;
+  if (PtInRect(&s.icon, p)) return HTSYSMENU;
+  const Geometry g = Measure(hwnd);
+  if (PtInRect(&g.caption, p)) return HTCAPTION;
+  return DefSubclassProc(hwnd, WM_NCHITTEST, wp, lp);
+}
+
+LRESULT OnNcMouseMove(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
+  const CaptionButton hot = FromHit(wp);
+  if (!s.tracking_leave) {
+    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE | TME_NONCLIENT, hwnd, 0};
+    s.tracking_leave = TrackMouseEvent(&track) != FALSE;
+  }
+  if (hot != s.hot) {
+    s.hot = hot;
+    PaintNonClient(hwnd, s);
+  }
+  return DefSubclassProc(hwnd, WM_NCMOUSEMOVE, wp, lp);
+}
+
+LRESULT OnNcMouseLeave(HWND hwnd, FrameState& s) {
+  s.tracking_leave = false;
+  if (s.hot != kNone) {
+    s.hot = kNone;
+    PaintNonClient(hwnd, s);
+  }
+  return 0;
+}
+
+// A press on a caption button captures the mouse until it is released; a
+// double click on one does nothing.
+LRESULT OnNcButtonDown(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp) {
+  const CaptionButton b = FromHit(wp);
+  if (b == kNone) return DefSubclassProc(hwnd, msg, wp, lp);
+  if (msg == WM_NCLBUTTONDOWN && Enabled(hwnd, b)) {
+    s.pressed = b;
+    s.pressed_inside = true;
+    SetCapture(hwnd);
+    PaintNonClient(hwnd, s);
+  }
+  return 0;
+}
+
+// The mouse moved or was released while a caption button is held: follow
+// the pointer in and out of it, and on release over it send its command.
+LRESULT OnPressedMouse(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp) {
+  if (s.pressed == kNone) return DefSubclassProc(hwnd, msg, wp, lp);
+  POINT p = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  ClientToScreen(hwnd, &p);
+  const bool inside = ButtonAt(s, ToWindow(hwnd, p)) == s.pressed;
+  if (msg == WM_LBUTTONUP) {
+    const CaptionButton b = s.pressed;
+    s.pressed = kNone;
+    ReleaseCapture();
+    PaintNonClient(hwnd, s);
+    if (inside) PostMessageW(hwnd, WM_SYSCOMMAND, InfoOf(b).command, 0);
+  } else if (inside != s.pressed_inside) {
+    s.pressed_inside = inside;
+    PaintNonClient(hwnd, s);
+  }
+  return 0;
+}
+
+LRESULT OnCaptureChanged(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
+  if (s.pressed != kNone && reinterpret_cast<HWND>(lp) != hwnd) {
+    s.pressed = kNone;
+    PaintNonClient(hwnd, s);
+  }
+  return DefSubclassProc(hwnd, WM_CAPTURECHANGED, wp, lp);
+}
+
+LRESULT OnEraseBackground(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
+  if (!theme) return DefSubclassProc(hwnd, WM_ERASEBKGND, wp, lp);
+  RECT r;
+  GetClientRect(hwnd, &r);
+  FillRect(reinterpret_cast<HDC>(wp), &r, theme->window_brush());
+  return 1;
+}
+
+// Labels, buttons and dialog backgrounds: the skin's window colour.
+LRESULT OnCtlColorStatic(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, const Theme* theme) {
+  if (!theme) return DefSubclassProc(hwnd, msg, wp, lp);
+  const HDC dc = reinterpret_cast<HDC>(wp);
+  SetTextColor(dc, Colour(theme->skin().label_text));
+  SetBkColor(dc, Colour(theme->skin().window));
+  SetBkMode(dc, TRANSPARENT);
+  return reinterpret_cast<LRESULT>(theme->window_brush());
+}
+
+LRESULT OnCtlColorEdit(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
+  if (!theme) return DefSubclassProc(hwnd, WM_CTLCOLOREDIT, wp, lp);
+  const HDC dc = reinterpret_cast<HDC>(wp);
+  SetTextColor(dc, Colour(theme->skin().edit_text));
+  SetBkColor(dc, Colour(theme->skin().edit_back));
+  return reinterpret_cast<LRESULT>(theme->edit_brush());
+}
+
+LRESULT OnDrawItem(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
+  const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+  if (!theme || item.CtlType != ODT_STATIC) return DefSubclassProc(hwnd, WM_DRAWITEM, wp, lp);
+  DrawLabel(item, *theme);
+  return TRUE;
 }
 
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
@@ -228,128 +370,41 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR i
     case WM_NCPAINT:
       PaintNonClient(hwnd, s);
       return 0;
-    case WM_NCACTIVATE: {
-      s.active = wp != FALSE;
-      // -1 keeps the default handler from painting the classic caption.
-      const LRESULT r = DefSubclassProc(hwnd, msg, wp, -1);
-      PaintNonClient(hwnd, s);
-      return r;
-    }
+    case WM_NCACTIVATE:
+      return OnNcActivate(hwnd, s, wp);
     case WM_SETTEXT:
     case WM_SETICON:
     case WM_SYSCOMMAND:
     case WM_STYLECHANGED:
-    case WM_ENABLE: {
-      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
-      if (IsWindow(hwnd)) PaintNonClient(hwnd, s);
-      return r;
-    }
-    case WM_NCHITTEST: {
-      const POINT p = ToWindow(hwnd, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-      if (const CaptionButton b = ButtonAt(s, p); b != kNone) return HitButton(b);
-      if (PtInRect(&s.icon, p)) return HTSYSMENU;
-      const Geometry g = Measure(hwnd);
-      if (PtInRect(&g.caption, p)) return HTCAPTION;
-      return DefSubclassProc(hwnd, msg, wp, lp);
-    }
-    case WM_NCMOUSEMOVE: {
-      const CaptionButton hot = FromHit(wp);
-      if (!s.tracking_leave) {
-        TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE | TME_NONCLIENT, hwnd, 0};
-        s.tracking_leave = TrackMouseEvent(&track) != FALSE;
-      }
-      if (hot != s.hot) {
-        s.hot = hot;
-        PaintNonClient(hwnd, s);
-      }
-      return DefSubclassProc(hwnd, msg, wp, lp);
-    }
+    case WM_ENABLE:
+      return RepaintAfter(hwnd, s, msg, wp, lp);
+    case WM_NCHITTEST:
+      return OnNcHitTest(hwnd, s, wp, lp);
+    case WM_NCMOUSEMOVE:
+      return OnNcMouseMove(hwnd, s, wp, lp);
     case WM_NCMOUSELEAVE:
-      s.tracking_leave = false;
-      if (s.hot != kNone) {
-        s.hot = kNone;
-        PaintNonClient(hwnd, s);
-      }
-      return 0;
+      return OnNcMouseLeave(hwnd, s);
     case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK: {
-      const CaptionButton b = FromHit(wp);
-      if (b == kNone) return DefSubclassProc(hwnd, msg, wp, lp);
-      if (msg == WM_NCLBUTTONDOWN && Enabled(hwnd, b)) {
-        s.pressed = b;
-        s.pressed_inside = true;
-        SetCapture(hwnd);
-        PaintNonClient(hwnd, s);
-      }
-      return 0;
-    }
+    case WM_NCLBUTTONDBLCLK:
+      return OnNcButtonDown(hwnd, s, msg, wp, lp);
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
-      if (s.pressed != kNone) {
-        POINT p = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-        ClientToScreen(hwnd, &p);
-        const bool inside = ButtonAt(s, ToWindow(hwnd, p)) == s.pressed;
-        if (msg == WM_LBUTTONUP) {
-          const CaptionButton b = s.pressed;
-          s.pressed = kNone;
-          ReleaseCapture();
-          PaintNonClient(hwnd, s);
-          if (inside) {
-            PostMessageW(hwnd, WM_SYSCOMMAND,
-                         b == kClose ? SC_CLOSE : b == kMinimize ? SC_MINIMIZE : SC_MAXIMIZE, 0);
-          }
-        } else if (inside != s.pressed_inside) {
-          s.pressed_inside = inside;
-          PaintNonClient(hwnd, s);
-        }
-        return 0;
-      }
-      break;
+      return OnPressedMouse(hwnd, s, msg, wp, lp);
     case WM_CAPTURECHANGED:
-      if (s.pressed != kNone && reinterpret_cast<HWND>(lp) != hwnd) {
-        s.pressed = kNone;
-        PaintNonClient(hwnd, s);
-      }
-      break;
+      return OnCaptureChanged(hwnd, s, wp, lp);
     case WM_ERASEBKGND:
-      if (theme) {
-        RECT r;
-        GetClientRect(hwnd, &r);
-        FillRect(reinterpret_cast<HDC>(wp), &r, theme->window_brush());
-        return 1;
-      }
-      break;
+      return OnEraseBackground(hwnd, wp, lp, theme);
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORBTN:
-      if (theme) {
-        const HDC dc = reinterpret_cast<HDC>(wp);
-        SetTextColor(dc, Colour(theme->skin().label_text));
-        SetBkColor(dc, Colour(theme->skin().window));
-        SetBkMode(dc, TRANSPARENT);
-        return reinterpret_cast<LRESULT>(theme->window_brush());
-      }
-      break;
+      return OnCtlColorStatic(hwnd, msg, wp, lp, theme);
     case WM_CTLCOLOREDIT:
-      if (theme) {
-        const HDC dc = reinterpret_cast<HDC>(wp);
-        SetTextColor(dc, Colour(theme->skin().edit_text));
-        SetBkColor(dc, Colour(theme->skin().edit_back));
-        return reinterpret_cast<LRESULT>(theme->edit_brush());
-      }
-      break;
-    case WM_DRAWITEM: {
-      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-      if (theme && item.CtlType == ODT_STATIC) {
-        DrawLabel(item, *theme);
-        return TRUE;
-      }
-      break;
-    }
+      return OnCtlColorEdit(hwnd, wp, lp, theme);
+    case WM_DRAWITEM:
+      return OnDrawItem(hwnd, wp, lp, theme);
     default:
-      break;
+      return DefSubclassProc(hwnd, msg, wp, lp);
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
 }  // namespace

@@ -2,20 +2,19 @@
 
 namespace skin_engine {
 
-BufferedDc::BufferedDc(HDC target, const RECT& area) : target_(target), area_(area) {
-  dc_ = CreateCompatibleDC(target);
-  bitmap_ = CreateCompatibleBitmap(target, area.right - area.left, area.bottom - area.top);
-  old_bitmap_ = SelectObject(dc_, bitmap_);
-  SetWindowOrgEx(dc_, area.left, area.top, nullptr);
+BufferedDc::BufferedDc(HDC target, const RECT& area)
+    : target_(target),
+      area_(area),
+      memory_(CreateCompatibleDC(target), DeleteDC),
+      bitmap_(CreateCompatibleBitmap(target, area.right - area.left, area.bottom - area.top)),
+      selection_(memory_.get(), bitmap_.get()) {
+  SetWindowOrgEx(dc(), area.left, area.top, nullptr);
 }
 
 BufferedDc::~BufferedDc() {
-  SetWindowOrgEx(dc_, 0, 0, nullptr);
-  BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, dc_, 0,
-         0, SRCCOPY);
-  SelectObject(dc_, old_bitmap_);
-  DeleteObject(bitmap_);
-  DeleteDC(dc_);
+  SetWindowOrgEx(dc(), 0, 0, nullptr);
+  BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, dc(),
+         0, 0, SRCCOPY);
 }
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {

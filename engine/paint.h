@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
-#include "skin/skin_format.h"
+#include <memory>
+#include <type_traits>
+
+#include "platform/scoped_win.h"
 
 namespace skin_engine {
 
@@ -15,14 +18,16 @@ class BufferedDc {
   ~BufferedDc();
   BufferedDc(const BufferedDc&) = delete;
   BufferedDc& operator=(const BufferedDc&) = delete;
-  HDC dc() const { return dc_; }
+  HDC dc() const { return memory_.get(); }
 
  private:
   HDC target_;
   RECT area_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_bitmap_;
+  // Released in reverse order: the bitmap is deselected, then deleted,
+  // then the memory DC.
+  std::unique_ptr<std::remove_pointer_t<HDC>, BOOL(WINAPI*)(HDC)> memory_;
+  tessavoid::win::ScopedBitmap bitmap_;
+  tessavoid::win::ScopedSelect selection_;
 };
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour);

@@ -6,7 +6,7 @@ namespace skin_engine {
 
 namespace {
 
-Theme* g_theme = nullptr;
+std::unique_ptr<Theme> g_theme;
 
 std::wstring FromUtf8(const std::string& text) {
   std::wstring out(text.size(), L'\0');
@@ -27,9 +27,8 @@ bool FaceInstalled(const std::wstring& face) {
   query.lfCharSet = DEFAULT_CHARSET;
   face.copy(query.lfFaceName, face.size());
   bool found = false;
-  HDC dc = GetDC(nullptr);
-  EnumFontFamiliesExW(dc, &query, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, dc);
+  const tessavoid::win::ScopedWindowDc screen(nullptr, tessavoid::win::ScopedWindowDc::kClientArea);
+  EnumFontFamiliesExW(screen.get(), &query, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
   return found;
 }
 
@@ -62,13 +61,7 @@ Theme::Theme(const tessavoid::skin::Skin& skin)
       edit_brush_(CreateSolidBrush(Colour(skin.edit_back))),
       caption_font_(MakeCaptionFont(skin)) {}
 
-Theme::~Theme() {
-  DeleteObject(window_brush_);
-  DeleteObject(edit_brush_);
-  DeleteObject(caption_font_);
-}
-
-const Theme* CurrentTheme() { return g_theme; }
-void SetCurrentTheme(Theme* theme) { g_theme = theme; }
+const Theme* CurrentTheme() { return g_theme.get(); }
+void SetCurrentTheme(std::unique_ptr<Theme> theme) { g_theme = std::move(theme); }
 
 }  // namespace skin_engine

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <memory>
+
+#include "platform/scoped_win.h"
 #include "skin/skin_format.h"
 
 namespace skin_engine {
@@ -12,24 +15,24 @@ COLORREF Colour(const tessavoid::skin::Rgb& c);
 class Theme {
  public:
   explicit Theme(const tessavoid::skin::Skin& skin);
-  ~Theme();
   Theme(const Theme&) = delete;
   Theme& operator=(const Theme&) = delete;
 
   const tessavoid::skin::Skin& skin() const { return skin_; }
-  HBRUSH window_brush() const { return window_brush_; }
-  HBRUSH edit_brush() const { return edit_brush_; }
-  HFONT caption_font() const { return caption_font_; }
+  HBRUSH window_brush() const { return window_brush_.get(); }
+  HBRUSH edit_brush() const { return edit_brush_.get(); }
+  HFONT caption_font() const { return caption_font_.get(); }
 
  private:
   tessavoid::skin::Skin skin_;
-  HBRUSH window_brush_;
-  HBRUSH edit_brush_;
-  HFONT caption_font_;
+  tessavoid::win::ScopedBrush window_brush_;
+  tessavoid::win::ScopedBrush edit_brush_;
+  tessavoid::win::ScopedFont caption_font_;
 };
 
 // The theme in force, or nullptr before a skin has been attached.
 const Theme* CurrentTheme();
-void SetCurrentTheme(Theme* theme);
+// Puts `theme` in force; the one it replaces is freed.
+void SetCurrentTheme(std::unique_ptr<Theme> theme);
 
 }  // namespace skin_engine

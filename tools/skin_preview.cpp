@@ -9,10 +9,12 @@
 
 #include "app/control_factory.h"
 #include "app/control_ids.h"
-#include "common/program_title.h"
+#include "app/window_layout.h"
+#include "app/window_placement.h"
 #include "platform/edit_box.h"
 #include "platform/gbk.h"
 #include "platform/module_path.h"
+#include "platform/scoped_win.h"
 
 namespace {
 
@@ -50,21 +52,22 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (argc < 2) return 2;
   const std::vector<unsigned char> skin = ReadFileBytes(argv[1]);
 
+  // Held until the window is gone, at the end of the program.
+  const win::ScopedIcon icon(static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, 0)));
   WNDCLASSEXW cls = {};
   cls.cbSize = sizeof cls;
   cls.lpfnWndProc = PreviewProc;
   cls.hInstance = instance;
   cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
-  cls.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
-                                            IMAGE_ICON, 16, 16, 0));
+  cls.hIcon = icon.get();
   cls.lpszClassName = kMainWindowClass;
   RegisterClassExW(&cls);
-  HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kProgramTitle).c_str(),
-                                WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                                (GetSystemMetrics(SM_CXSCREEN) - 377) / 2,
-                                (GetSystemMetrics(SM_CYSCREEN) - 308) / 2, 377, 308, nullptr,
-                                nullptr, instance, nullptr);
+  const RECT rect = MainWindowRect();
+  HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
+                                kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
+                                rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
   CreateControls(window, instance);
   win::WriteEditText(GetDlgItem(window, ids::kCountBox), "5");
   win::WriteEditText(GetDlgItem(window, ids::kCharsBox), "2");
