@@ -11,6 +11,7 @@
 #include "app/control_ids.h"
 #include "app/window_layout.h"
 #include "app/window_placement.h"
+#include "platform/dpi.h"
 #include "platform/edit_box.h"
 #include "platform/gbk.h"
 #include "platform/module_path.h"
@@ -64,11 +65,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   cls.hIcon = icon.get();
   cls.lpszClassName = kMainWindowClass;
   RegisterClassExW(&cls);
-  const RECT rect = MainWindowRect();
+  // Created for the screen's dpi, then laid out for the window's own.
+  RECT rect = MainWindowRect(win::ScreenDpi());
   HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
                                 kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
                                 rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
-  CreateControls(window, instance);
+  const UINT dpi = win::WindowDpi(window);
+  rect = MainWindowRect(dpi);
+  SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  const win::ScopedFont font = MakeControlFont(dpi);
+  CreateControls(window, instance, dpi, font.get());
   win::WriteEditText(GetDlgItem(window, ids::编辑框个数), "5");
   win::WriteEditText(GetDlgItem(window, ids::编辑框字数), "2");
   win::WriteEditText(GetDlgItem(window, ids::编辑框生成列表),
