@@ -29,6 +29,9 @@ BOOL CALLBACK DressChild(HWND child, LPARAM) {
 BOOL CALLBACK DressThreadWindow(HWND window, LPARAM) {
   Dress(window);
   EnumChildWindows(window, DressChild, 0);
+  // A dressed frame measures its borders itself from now on.
+  SetWindowPos(window, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RedrawWindow(window, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   return TRUE;
