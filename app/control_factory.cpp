@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "app/window_layout.h"
+#include "app/window_placement.h"
+#include "platform/dpi.h"
 #include "platform/gbk.h"
 #include "platform/scoped_win.h"
 
@@ -39,21 +41,51 @@ bool IsEditKind(ControlKind kind) {
   return kind == ControlKind::kMultiLineEdit || kind == ControlKind::kSingleLineEdit;
 }
 
+HFONT DefaultGuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
 }  // namespace
 
-bool CreateControls(HWND window, HINSTANCE instance) {
-  const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+bool CreateControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font) {
   for (const ControlSpec& entry : kControls) {
     const ControlClass cls = ClassOf(entry.kind);
+    const RECT rect = ControlRect(entry, dpi);
     HWND control = CreateWindowExW(
-        cls.ex_style, cls.class_name, win::ToWide(entry.text).c_str(), cls.style, entry.left,
-        entry.top, entry.width, entry.height, window,
+        cls.ex_style, cls.class_name, win::ToWide(entry.text).c_str(), cls.style, rect.left,
+        rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     if (!control) return false;
-    SendMessageW(control, WM_SETFONT, font, FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : DefaultGuiFont()),
+                 FALSE);
     if (IsEditKind(entry.kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
   }
   return true;
+}
+
+void PlaceControls(HWND window, UINT dpi) {
+  for (const ControlSpec& entry : kControls) {
+    const RECT rect = ControlRect(entry, dpi);
+    SetWindowPos(GetDlgItem(window, entry.id), nullptr, rect.left, rect.top,
+                 rect.right - rect.left, rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+win::ScopedFont MakeControlFont(UINT dpi) {
+  LOGFONTW font = {};
+  GetObjectW(DefaultGuiFont(), sizeof font, &font);
+  // The stock font is made for the screen's dpi.
+  const UINT screen_dpi = win::ScreenDpi();
+  const LONG height = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(screen_dpi));
+  if (height == font.lfHeight) return win::ScopedFont();
+  font.lfHeight = height;
+  font.lfWidth = MulDiv(font.lfWidth, static_cast<int>(dpi), static_cast<int>(screen_dpi));
+  return win::ScopedFont(CreateFontIndirectW(&font));
+}
+
+void SetControlFont(HWND window, HFONT font) {
+  const auto handle = reinterpret_cast<WPARAM>(font ? font : DefaultGuiFont());
+  for (const ControlSpec& entry : kControls) {
+    SendMessageW(GetDlgItem(window, entry.id), WM_SETFONT, handle, FALSE);
+  }
 }
 
 void DrawLabel(const DRAWITEMSTRUCT& item) {

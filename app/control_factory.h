@@ -1,14 +1,29 @@
-// Creates the main window's controls from the table of controls.
+// Creates the main window's controls from the table of controls, lays them
+// out for a dpi and gives them their font.
 #pragma once
 
 #include <windows.h>
 
+#include "platform/scoped_win.h"
+
 namespace tessavoid {
 
 // Creates every control of the table on `window`, with its class, style,
-// place, size, id, initial text and the default GUI font. False when one of
-// them cannot be created.
-bool CreateControls(HWND window, HINSTANCE instance);
+// id, initial text, its place and size at `dpi`, and `font` (the default
+// GUI font when null). False when one of them cannot be created.
+bool CreateControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font);
+
+// Moves every control of the table to its place and size at `dpi`.
+void PlaceControls(HWND window, UINT dpi);
+
+// The controls' font at `dpi`: the system's default GUI font at the same
+// face and point size. Null when the default GUI font itself is made for
+// that dpi (the screen's) and serves as it is.
+win::ScopedFont MakeControlFont(UINT dpi);
+
+// Gives every control of the table `font` (the default GUI font when null),
+// without redrawing them.
+void SetControlFont(HWND window, HFONT font);
 
 // Draws an owner-drawn label of the table: black text, transparent, on the
 // 3-D face colour, one line centred vertically or laid out from the top.

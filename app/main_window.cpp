@@ -1,14 +1,16 @@
 #include "app/main_window.h"
 
+#include <utility>
+
 #include "app/accessible_names.h"
 #include "app/control_factory.h"
 #include "app/control_ids.h"
 #include "app/event_bindings.h"
 #include "app/keyboard.h"
 #include "app/program.h"
-#include "app/window_layout.h"
 #include "app/window_placement.h"
 #include "platform/controls.h"
+#include "platform/dpi.h"
 #include "platform/gbk.h"
 #include "platform/scoped_win.h"
 #include "resources/resource_ids.h"
@@ -26,10 +28,24 @@ HWND g_saved_focus = nullptr;
 // window owns it and it is destroyed once the window is gone. The class
 // carries no icon, so nothing refers to it afterwards.
 win::ScopedIcon g_icon;
+// The controls' font when it is made for the window's dpi; null while the
+// default GUI font serves as it is.
+win::ScopedFont g_font;
 
 HICON LoadAppIcon(HINSTANCE instance) {
   return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON,
                                        kAppIconWidth, kAppIconHeight, LR_DEFAULTCOLOR));
+}
+
+// The window opens sized for the screen's dpi; the monitor that it is on
+// may have another. Then it takes its size at that dpi, centred.
+void FitToDpi(HWND window, UINT dpi) {
+  const RECT rect = MainWindowRect(dpi);
+  RECT now;
+  GetWindowRect(window, &now);
+  if (EqualRect(&rect, &now)) return;
+  SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left,
+               rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
@@ -37,9 +53,30 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
   g_icon.Reset(LoadAppIcon(create.hInstance));
   SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g_icon.get()));
   SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(g_icon.get()));
-  if (!CreateControls(window, create.hInstance)) return -1;
+  const UINT dpi = win::WindowDpi(window);
+  g_font = MakeControlFont(dpi);
+  if (!CreateControls(window, create.hInstance, dpi, g_font.get())) return -1;
   NameEditBoxes(window);
+  FitToDpi(window, dpi);
   StartUp();
+  return 0;
+}
+
+// Moved to a monitor of another scale: the window takes the rectangle that
+// the system suggests, and the controls are laid out again from the table
+// with the font for the new dpi; the font made for the old one is freed.
+// Moving a control and changing its font keep its text, selection and
+// focus.
+LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
+  const UINT dpi = LOWORD(wparam);
+  const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceControls(window, dpi);
+  win::ScopedFont font = MakeControlFont(dpi);
+  SetControlFont(window, font.get());
+  g_font = std::move(font);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   return 0;
 }
 
@@ -91,6 +128,7 @@ void OnDestroy() {
 LRESULT OnNcDestroy(HWND window, WPARAM wparam, LPARAM lparam) {
   const LRESULT result = DefWindowProcW(window, WM_NCDESTROY, wparam, lparam);
   g_icon.Reset();
+  g_font.Reset();
   return result;
 }
 
@@ -115,6 +153,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_SETFOCUS:
       RestoreFocus(window);
       return 0;
+    case WM_DPICHANGED:
+      return OnDpiChanged(window, wparam, lparam);
     case WM_DESTROY:
       OnDestroy();
       return 0;
@@ -140,7 +180,7 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
 
 HWND OpenMainWindow(HINSTANCE instance) {
   if (!RegisterMainWindowClass(instance)) return nullptr;
-  const RECT rect = MainWindowRect();
+  const RECT rect = MainWindowRect(win::ScreenDpi());
   HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
                                 kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
                                 rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);

@@ -1,7 +1,12 @@
-// The main window in screen terms: its frame style and where it opens.
+// The main window in screen terms: its frame style, where it opens and where
+// its controls stand, at the dpi it is shown at. The table of
+// app/window_layout.h is the layout at 96 dpi; at any other dpi every size
+// and place is scaled from it.
 #pragma once
 
 #include <windows.h>
+
+#include "app/window_layout.h"
 
 namespace tessavoid {
 
@@ -9,8 +14,11 @@ namespace tessavoid {
 // border, no maximize.
 inline constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// The window's outer rectangle at its table size, centred on the screen
-// (each half rounded toward zero, so negative on a smaller screen).
-RECT MainWindowRect();
+// The window's outer rectangle at `dpi`, centred on the screen (each half
+// rounded toward zero, so negative on a smaller screen).
+RECT MainWindowRect(UINT dpi);
+
+// A control's rectangle in the window's client area at `dpi`.
+RECT ControlRect(const ControlSpec& entry, UINT dpi);
 
 }  // namespace tessavoid

@@ -8,6 +8,7 @@
 
 #include "engine/subclass.h"
 #include "engine/theme.h"
+#include "skin/engine_interface.h"
 #include "skin/skin_format.h"
 
 namespace skin_engine {
@@ -29,6 +30,9 @@ BOOL CALLBACK DressChild(HWND child, LPARAM) {
 BOOL CALLBACK DressThreadWindow(HWND window, LPARAM) {
   Dress(window);
   EnumChildWindows(window, DressChild, 0);
+  // A dressed frame measures its borders itself from now on.
+  SetWindowPos(window, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RedrawWindow(window, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   return TRUE;
@@ -51,10 +55,12 @@ void PinModule() {
 // pointer to them). The text and the three integers are reserved. Returns 1
 // when the skin was attached, 0 when it was missing or malformed; the
 // windows then stay as they were.
-extern "C" __declspec(dllexport) int __stdcall SkinH_AttachRes(const unsigned char* skin, int size,
-                                                               const char* reserved_text,
-                                                               int reserved1, int reserved2,
-                                                               int reserved3) {
+// Its name is the one the program looks up (skin/engine_interface.h).
+extern "C" __declspec(dllexport) int __stdcall TESSAVOID_ATTACH_EXPORT(const unsigned char* skin,
+                                                                       int size,
+                                                                       const char* reserved_text,
+                                                                       int reserved1, int reserved2,
+                                                                       int reserved3) {
   (void)reserved_text, (void)reserved1, (void)reserved2, (void)reserved3;
   using namespace skin_engine;
   if (!skin || size <= 0) return 0;

@@ -6,12 +6,14 @@
 #include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
+#include "platform/dpi.h"
 
 namespace skin_engine {
 
 namespace {
 
 using tessavoid::skin::ButtonState;
+using tessavoid::win::Scale;
 using tessavoid::win::ScopedPen;
 using tessavoid::win::ScopedSelect;
 
@@ -34,20 +36,25 @@ void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& t
   const HDC dc = buffer.dc();
   const ButtonState state = StateOf(hwnd, s);
   const auto& colours = theme.skin().buttons[state];
+  const UINT dpi = DpiOf(hwnd);
+  const int line = Scale(1, dpi);
 
   // Corners show the parent's background.
   FillRect(dc, &r, theme.window_brush());
   RECT face = r;
-  InflateRect(&face, -1, -1);
+  InflateRect(&face, -line, -line);
   FillGradient(dc, face, Colour(colours.top), Colour(colours.bottom));
   {
-    const ScopedPen pen(CreatePen(PS_SOLID, 1, Colour(colours.border)));
+    // Inside the frame: a border wider than a pixel stays within the button.
+    const ScopedPen pen(CreatePen(PS_INSIDEFRAME, line, Colour(colours.border)));
     const ScopedSelect pen_selection(dc, pen.get());
     const ScopedSelect brush_selection(dc, GetStockObject(NULL_BRUSH));
-    RoundRect(dc, r.left, r.top, r.right, r.bottom, 5, 5);
+    const int corner = Scale(5, dpi);
+    RoundRect(dc, r.left, r.top, r.right, r.bottom, corner, corner);
     if (state == tessavoid::skin::kFocused ||
         (GetFocus() == hwnd && state != tessavoid::skin::kDisabled)) {
-      RoundRect(dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 4, 4);
+      const int inner = Scale(4, dpi);
+      RoundRect(dc, r.left + line, r.top + line, r.right - line, r.bottom - line, inner, inner);
     }
   }
 
@@ -58,8 +65,8 @@ void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& t
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Colour(colours.text));
   RECT text_rect = r;
-  InflateRect(&text_rect, -3, -2);
-  if (state == tessavoid::skin::kPressed) OffsetRect(&text_rect, 1, 1);
+  InflateRect(&text_rect, -Scale(3, dpi), -Scale(2, dpi));
+  if (state == tessavoid::skin::kPressed) OffsetRect(&text_rect, line, line);
   // One line when it fits; otherwise wrapped and centred as a block.
   RECT measure = text_rect;
   DrawTextW(dc, text, -1, &measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);

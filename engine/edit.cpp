@@ -7,25 +7,57 @@
 #include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
+#include "platform/dpi.h"
 
 namespace skin_engine {
 
 namespace {
 
+using tessavoid::win::MetricForDpi;
+using tessavoid::win::Scale;
+
 // An edit box keeps no state of its own: its look follows its focus.
 struct EditState {};
 
+bool HasClientEdge(HWND hwnd) {
+  return (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0;
+}
+
+// The client edge's width at `dpi`: the system's at 96 dpi, scaled (the
+// system keeps it at every dpi).
+int EdgeWidth(UINT dpi) {
+  return Scale(MetricForDpi(SM_CXEDGE, tessavoid::win::kDesignDpi), dpi);
+}
+
+// A line in the border colour, brighter while the box has the focus, and
+// the rest of the edge in the box's background.
 void PaintBorder(HWND hwnd, const Theme& theme) {
-  if (!(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) return;
+  if (!HasClientEdge(hwnd)) return;
   RECT w;
   GetWindowRect(hwnd, &w);
   OffsetRect(&w, -w.left, -w.top);
   const tessavoid::win::ScopedWindowDc dc(hwnd);
   const auto& skin = theme.skin();
   const COLORREF border = Colour(GetFocus() == hwnd ? skin.edit_focus_border : skin.edit_border);
-  Outline(dc.get(), w, border);
-  InflateRect(&w, -1, -1);
-  Outline(dc.get(), w, Colour(skin.edit_back));
+  const UINT dpi = DpiOf(hwnd);
+  const int line = Scale(1, dpi);
+  Outline(dc.get(), w, border, line);
+  InflateRect(&w, -line, -line);
+  Outline(dc.get(), w, Colour(skin.edit_back), EdgeWidth(dpi) - line);
+}
+
+// The system's client area, less what its edge lacks of the scaled width.
+LRESULT OnNcCalcSize(HWND hwnd, WPARAM wp, LPARAM lp) {
+  const LRESULT r = DefSubclassProc(hwnd, WM_NCCALCSIZE, wp, lp);
+  if (!CurrentTheme() || !HasClientEdge(hwnd)) return r;
+  RECT& rect =
+      wp ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : *reinterpret_cast<RECT*>(lp);
+  const UINT dpi = DpiOf(hwnd);
+  const int extra = EdgeWidth(dpi) - MetricForDpi(SM_CXEDGE, dpi);
+  if (extra > 0 && rect.right - rect.left > 2 * extra && rect.bottom - rect.top > 2 * extra) {
+    InflateRect(&rect, -extra, -extra);
+  }
+  return r;
 }
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR) {
@@ -33,6 +65,13 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id
   switch (msg) {
     case WM_NCDESTROY:
       return RemoveSubclass(hwnd, EditProc, id, static_cast<EditState*>(nullptr), msg, wp, lp);
+    case WM_NCCALCSIZE:
+      return OnNcCalcSize(hwnd, wp, lp);
+    case WM_DPICHANGED_AFTERPARENT:
+      // Drawn at its window's new dpi: the edge is measured again.
+      SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
     case WM_NCPAINT: {
       if (!theme) break;
       const LONG style = GetWindowLongW(hwnd, GWL_STYLE);

@@ -10,11 +10,14 @@
 #include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
+#include "platform/dpi.h"
 
 namespace skin_engine {
 
 namespace {
 
+using tessavoid::win::MetricForDpi;
+using tessavoid::win::Scale;
 using tessavoid::win::ScopedPen;
 using tessavoid::win::ScopedSelect;
 using tessavoid::win::ScopedWindowDc;
@@ -62,6 +65,7 @@ bool Enabled(HWND hwnd, CaptionButton button) {
 }
 
 struct FrameState {
+  UINT dpi = tessavoid::win::kDesignDpi;  // the dpi the window is drawn at
   bool active = true;
   CaptionButton hot = kNone;
   CaptionButton pressed = kNone;   // the button held down with the mouse
@@ -73,13 +77,15 @@ struct FrameState {
 };
 
 struct Geometry {
+  UINT dpi;
   RECT window;   // (0, 0, width, height)
   RECT client;   // in window coordinates
   RECT caption;  // in window coordinates
 };
 
-Geometry Measure(HWND hwnd) {
+Geometry Measure(HWND hwnd, const FrameState& s) {
   Geometry g;
+  g.dpi = s.dpi;
   RECT screen;
   GetWindowRect(hwnd, &screen);
   g.window = {0, 0, screen.right - screen.left, screen.bottom - screen.top};
@@ -99,8 +105,8 @@ Geometry Measure(HWND hwnd) {
 void Layout(HWND hwnd, const Geometry& g, FrameState& s) {
   const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
   const int height = g.caption.bottom - g.caption.top;
-  const int size = height > 6 ? height - 4 : height;
-  int right = g.caption.right - 2;
+  const int size = height > Scale(6, g.dpi) ? height - Scale(4, g.dpi) : height;
+  int right = g.caption.right - Scale(2, g.dpi);
   for (int b = 0; b < kCaptionButtons; ++b) {
     s.shown[b] = InfoOf(static_cast<CaptionButton>(b)).style == 0 || (style & kBoxStyles);
     if (!s.shown[b]) {
@@ -109,18 +115,20 @@ void Layout(HWND hwnd, const Geometry& g, FrameState& s) {
     }
     const int top = g.caption.top + (height - size) / 2;
     s.buttons[b] = {right - size, top, right, top + size};
-    right -= size + (b == kClose ? 4 : 1);
+    right -= size + Scale(b == kClose ? 4 : 1, g.dpi);
   }
-  const int icon = GetSystemMetrics(SM_CXSMICON);
+  const int icon = MetricForDpi(SM_CXSMICON, g.dpi);
   const int top = g.caption.top + (height - icon) / 2;
-  s.icon = {g.caption.left + 4, top, g.caption.left + 4 + icon, top + icon};
+  const int left = g.caption.left + Scale(4, g.dpi);
+  s.icon = {left, top, left + icon, top + icon};
 }
 
-void DrawGlyph(HDC dc, CaptionButton button, const RECT& r, COLORREF colour) {
-  const int w = r.right - r.left;
-  const int inset = w / 4 + 1;
+void DrawGlyph(HDC dc, CaptionButton button, const RECT& r, COLORREF colour, UINT dpi) {
+  // A quarter of the button's width at 96 dpi and one pixel, scaled.
+  const int width = MulDiv(r.right - r.left, tessavoid::win::kDesignDpi, dpi);
+  const int inset = Scale(width / 4 + 1, dpi);
   RECT g = {r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
-  const ScopedPen pen(CreatePen(PS_SOLID, 2, colour));
+  const ScopedPen pen(CreatePen(PS_SOLID, Scale(2, dpi), colour));
   const ScopedSelect pen_selection(dc, pen.get());
   switch (button) {
     case kClose:
@@ -135,8 +143,8 @@ void DrawGlyph(HDC dc, CaptionButton button, const RECT& r, COLORREF colour) {
       break;
     }
     case kMinimize:
-      MoveToEx(dc, g.left, g.bottom - 1, nullptr);
-      LineTo(dc, g.right, g.bottom - 1);
+      MoveToEx(dc, g.left, g.bottom - Scale(1, dpi), nullptr);
+      LineTo(dc, g.right, g.bottom - Scale(1, dpi));
       break;
     default:
       break;
@@ -157,27 +165,27 @@ void PaintCaption(HWND hwnd, HDC dc, const Geometry& g, FrameState& s, const The
   const COLORREF frame = Colour(s.active ? skin.frame_active : skin.frame_inactive);
   // The frame: everything outside the client area, then an outer edge.
   FillSolid(dc, g.window, frame);
-  Outline(dc, g.window, Blend(frame, RGB(0, 0, 0), 80));
+  Outline(dc, g.window, Blend(frame, RGB(0, 0, 0), 80), Scale(1, g.dpi));
   FillGradient(dc, g.caption, Colour(colours.top), Colour(colours.bottom));
 
   Layout(hwnd, g, s);
-  int text_left = g.caption.left + 6;
+  int text_left = g.caption.left + Scale(6, g.dpi);
   if (HICON icon = SmallIcon(hwnd); icon && (GetWindowLongW(hwnd, GWL_STYLE) & WS_SYSMENU) &&
                                    !(GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME)) {
     DrawIconEx(dc, s.icon.left, s.icon.top, icon, s.icon.right - s.icon.left,
                s.icon.bottom - s.icon.top, 0, nullptr, DI_NORMAL);
-    text_left = s.icon.right + 5;
+    text_left = s.icon.right + Scale(5, g.dpi);
   } else {
     s.icon = {};
   }
 
-  int text_right = g.caption.right - 4;
+  int text_right = g.caption.right - Scale(4, g.dpi);
   const COLORREF glyph = Colour(colours.text);
   for (int b = 0; b < kCaptionButtons; ++b) {
     if (!s.shown[b]) continue;
     const auto button = static_cast<CaptionButton>(b);
     const RECT& r = s.buttons[b];
-    text_right = r.left - 4;
+    text_right = r.left - Scale(4, g.dpi);
     const bool enabled = Enabled(hwnd, button);
     if (enabled && s.pressed == button && s.pressed_inside) {
       FillSolid(dc, r, Colour(skin.glyph_pressed_back));
@@ -185,13 +193,13 @@ void PaintCaption(HWND hwnd, HDC dc, const Geometry& g, FrameState& s, const The
       FillSolid(dc, r, Colour(skin.glyph_hot_back));
     }
     const COLORREF top = Colour(colours.top);
-    DrawGlyph(dc, button, r, enabled ? glyph : Blend(glyph, top, 160));
+    DrawGlyph(dc, button, r, enabled ? glyph : Blend(glyph, top, 160), g.dpi);
   }
 
   wchar_t title[256];
   GetWindowTextW(hwnd, title, 256);
   RECT text = {text_left, g.caption.top, text_right, g.caption.bottom};
-  const ScopedSelect font_selection(dc, theme.caption_font());
+  const ScopedSelect font_selection(dc, theme.caption_font(g.dpi));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Colour(colours.text));
   DrawTextW(dc, title, -1, &text,
@@ -201,7 +209,7 @@ void PaintCaption(HWND hwnd, HDC dc, const Geometry& g, FrameState& s, const The
 void PaintNonClient(HWND hwnd, FrameState& s) {
   const Theme* theme = CurrentTheme();
   if (!theme) return;
-  const Geometry g = Measure(hwnd);
+  const Geometry g = Measure(hwnd, s);
   const ScopedWindowDc dc(hwnd);
   ExcludeClipRect(dc.get(), g.client.left, g.client.top, g.client.right, g.client.bottom);
   BufferedDc buffer(dc.get(), g.window);
@@ -239,6 +247,51 @@ void DrawLabel(const DRAWITEMSTRUCT& item, const Theme& theme) {
 
 // Message handlers, one per message the frame takes part in.
 
+// The frame's widths at the window's dpi. The system keeps its border
+// widths at every dpi, so the border is widened by what the fixed frame
+// lacks of its 96-dpi width scaled. The caption is the system's caption
+// height at the window's dpi, also after a move to a monitor of another
+// scale, where a program aware of monitors without PerMonitorV2 keeps the
+// height of the first.
+int BorderWidth(int system_border, UINT dpi) {
+  using tessavoid::win::kDesignDpi;
+  return system_border + Scale(MetricForDpi(SM_CXFIXEDFRAME, kDesignDpi), dpi) -
+         MetricForDpi(SM_CXFIXEDFRAME, dpi);
+}
+
+LRESULT OnNcCalcSize(HWND hwnd, const FrameState& s, WPARAM wp, LPARAM lp) {
+  RECT& rect =
+      wp ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : *reinterpret_cast<RECT*>(lp);
+  const RECT window = rect;
+  const LRESULT r = DefSubclassProc(hwnd, WM_NCCALCSIZE, wp, lp);
+  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+  if (!CurrentTheme() || GetMenu(hwnd) || (style & (WS_MINIMIZE | WS_MAXIMIZE)) ||
+      (style & WS_CAPTION) != WS_CAPTION) {
+    return r;
+  }
+  const bool tool = (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+  const int border = BorderWidth(rect.left - window.left, s.dpi);
+  const int caption = MetricForDpi(tool ? SM_CYSMCAPTION : SM_CYCAPTION, s.dpi);
+  rect = {window.left + border, window.top + border + caption, window.right - border,
+          window.bottom - border};
+  if (rect.right < rect.left) rect.right = rect.left;
+  if (rect.bottom < rect.top) rect.bottom = rect.top;
+  return r;
+}
+
+// Moved to a monitor of another scale: drawn at the new dpi from now on. The
+// window's own handler takes the new size; the frame is measured again
+// after it.
+LRESULT OnDpiChanged(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
+  s.dpi = LOWORD(wp);
+  const LRESULT r = DefSubclassProc(hwnd, WM_DPICHANGED, wp, lp);
+  if (IsWindow(hwnd)) {
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return r;
+}
+
 LRESULT OnNcActivate(HWND hwnd, FrameState& s, WPARAM wp) {
   s.active = wp != FALSE;
   // -1 keeps the default handler from painting the classic caption.
@@ -259,9 +312,12 @@ LRESULT OnNcHitTest(HWND hwnd, const FrameState& s, WPARAM wp, LPARAM lp) {
   const POINT p = ToWindow(hwnd, {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
   if (const CaptionButton b = ButtonAt(s, p); b != kNone) return InfoOf(b).hit;
   if (PtInRect(&s.icon, p)) return HTSYSMENU;
-  const Geometry g = Measure(hwnd);
+  const Geometry g = Measure(hwnd, s);
   if (PtInRect(&g.caption, p)) return HTCAPTION;
-  return DefSubclassProc(hwnd, WM_NCHITTEST, wp, lp);
+  // The caption is the engine's: where the default handler places caption
+  // parts of its own (in the frame that the engine widens), it is frame.
+  const LRESULT hit = DefSubclassProc(hwnd, WM_NCHITTEST, wp, lp);
+  return FromHit(hit) != kNone || hit == HTCAPTION || hit == HTSYSMENU ? HTBORDER : hit;
 }
 
 LRESULT OnNcMouseMove(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
@@ -367,9 +423,13 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR i
   switch (msg) {
     case WM_NCDESTROY:
       return RemoveSubclass(hwnd, FrameProc, id, &s, msg, wp, lp);
+    case WM_NCCALCSIZE:
+      return OnNcCalcSize(hwnd, s, wp, lp);
     case WM_NCPAINT:
       PaintNonClient(hwnd, s);
       return 0;
+    case WM_DPICHANGED:
+      return OnDpiChanged(hwnd, s, wp, lp);
     case WM_NCACTIVATE:
       return OnNcActivate(hwnd, s, wp);
     case WM_SETTEXT:
@@ -409,8 +469,18 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR i
 
 }  // namespace
 
+UINT DpiOf(HWND window) {
+  DWORD_PTR data = 0;
+  const HWND root = GetAncestor(window, GA_ROOT);
+  if (root && GetWindowSubclass(root, FrameProc, kFrameId, &data) && data) {
+    return reinterpret_cast<const FrameState*>(data)->dpi;
+  }
+  return tessavoid::win::WindowDpi(window);
+}
+
 bool DressFrame(HWND window) {
   auto* state = new FrameState;
+  state->dpi = tessavoid::win::WindowDpi(window);
   state->active = GetActiveWindow() == window;
   return InstallSubclass(window, FrameProc, kFrameId, state);
 }

@@ -37,11 +37,11 @@ void FillGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom) {
   }
 }
 
-void Outline(HDC dc, const RECT& r, COLORREF colour) {
-  FillSolid(dc, {r.left, r.top, r.right, r.top + 1}, colour);
-  FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, colour);
-  FillSolid(dc, {r.left, r.top, r.left + 1, r.bottom}, colour);
-  FillSolid(dc, {r.right - 1, r.top, r.right, r.bottom}, colour);
+void Outline(HDC dc, const RECT& r, COLORREF colour, int width) {
+  FillSolid(dc, {r.left, r.top, r.right, r.top + width}, colour);
+  FillSolid(dc, {r.left, r.bottom - width, r.right, r.bottom}, colour);
+  FillSolid(dc, {r.left, r.top, r.left + width, r.bottom}, colour);
+  FillSolid(dc, {r.right - width, r.top, r.right, r.bottom}, colour);
 }
 
 }  // namespace skin_engine

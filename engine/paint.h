@@ -33,8 +33,8 @@ class BufferedDc {
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
 // Vertical gradient from `top` to `bottom`.
 void FillGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom);
-// A one-pixel outline just inside `rect`.
-void Outline(HDC dc, const RECT& rect, COLORREF colour);
+// An outline `width` pixels wide just inside `rect`.
+void Outline(HDC dc, const RECT& rect, COLORREF colour, int width = 1);
 // Halfway between two colours by `amount` of 256.
 COLORREF Blend(COLORREF a, COLORREF b, int amount);
 

@@ -13,6 +13,10 @@ namespace skin_engine {
 // other windows, or for a window already subclassed.
 void Dress(HWND window);
 
+// The dpi the engine draws `window` at: the one its top-level window is
+// shown at, which follows the window from monitor to monitor.
+UINT DpiOf(HWND window);
+
 // The per-kind procedures, installed by Dress.
 bool DressFrame(HWND window);
 bool DressButton(HWND window);

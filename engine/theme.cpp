@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/dpi.h"
+
 namespace skin_engine {
 
 namespace {
@@ -32,23 +34,29 @@ bool FaceInstalled(const std::wstring& face) {
   return found;
 }
 
-// The skin's caption font when its face is installed; otherwise the system's
-// caption font, at the skin's size and weight when it names them.
-HFONT MakeCaptionFont(const tessavoid::skin::Skin& skin) {
+// The system's caption font at `dpi`.
+LOGFONTW SystemCaptionFont(UINT dpi) {
+  using SystemParametersInfoForDpiFunction = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+  static const auto for_dpi =
+      tessavoid::win::User32Function<SystemParametersInfoForDpiFunction>(
+          "SystemParametersInfoForDpi");
   NONCLIENTMETRICSW metrics = {};
   metrics.cbSize = sizeof metrics;
+  if (for_dpi && for_dpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
+    return metrics.lfCaptionFont;
+  }
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   LOGFONTW font = metrics.lfCaptionFont;
-  if (skin.font) {
-    font.lfHeight = -static_cast<LONG>(skin.font->height);
-    font.lfWeight = skin.font->bold ? FW_BOLD : FW_NORMAL;
-    const std::wstring face = FromUtf8(skin.font->face);
-    if (FaceInstalled(face)) {
-      face.copy(font.lfFaceName, LF_FACESIZE - 1);
-      font.lfFaceName[face.size()] = L'\0';
-    }
-  }
-  return CreateFontIndirectW(&font);
+  font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi),
+                         static_cast<int>(tessavoid::win::ScreenDpi()));
+  return font;
+}
+
+// The skin's face when it names one that is installed, else empty.
+std::wstring InstalledFace(const tessavoid::skin::Skin& skin) {
+  if (!skin.font) return {};
+  std::wstring face = FromUtf8(skin.font->face);
+  return FaceInstalled(face) ? face : std::wstring();
 }
 
 }  // namespace
@@ -59,7 +67,26 @@ Theme::Theme(const tessavoid::skin::Skin& skin)
     : skin_(skin),
       window_brush_(CreateSolidBrush(Colour(skin.window))),
       edit_brush_(CreateSolidBrush(Colour(skin.edit_back))),
-      caption_font_(MakeCaptionFont(skin)) {}
+      caption_face_(InstalledFace(skin)) {}
+
+// The system's caption font at `dpi`, in the skin's face when it is
+// installed, and at the skin's size (scaled from 96 dpi) and weight when it
+// names them.
+HFONT Theme::caption_font(UINT dpi) const {
+  auto& font = caption_fonts_[dpi];
+  if (font) return font.get();
+  LOGFONTW logfont = SystemCaptionFont(dpi);
+  if (skin_.font) {
+    logfont.lfHeight = -tessavoid::win::Scale(skin_.font->height, dpi);
+    logfont.lfWeight = skin_.font->bold ? FW_BOLD : FW_NORMAL;
+    if (!caption_face_.empty()) {
+      caption_face_.copy(logfont.lfFaceName, LF_FACESIZE - 1);
+      logfont.lfFaceName[caption_face_.size()] = L'\0';
+    }
+  }
+  font.Reset(CreateFontIndirectW(&logfont));
+  return font.get();
+}
 
 const Theme* CurrentTheme() { return g_theme.get(); }
 void SetCurrentTheme(std::unique_ptr<Theme> theme) { g_theme = std::move(theme); }

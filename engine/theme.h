@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/scoped_win.h"
 #include "skin/skin_format.h"
@@ -21,13 +23,15 @@ class Theme {
   const tessavoid::skin::Skin& skin() const { return skin_; }
   HBRUSH window_brush() const { return window_brush_.get(); }
   HBRUSH edit_brush() const { return edit_brush_.get(); }
-  HFONT caption_font() const { return caption_font_.get(); }
+  // The caption font at `dpi`, made on first use and kept with the theme.
+  HFONT caption_font(UINT dpi) const;
 
  private:
   tessavoid::skin::Skin skin_;
   tessavoid::win::ScopedBrush window_brush_;
   tessavoid::win::ScopedBrush edit_brush_;
-  tessavoid::win::ScopedFont caption_font_;
+  std::wstring caption_face_;  // the skin's face, when it is installed
+  mutable std::map<UINT, tessavoid::win::ScopedFont> caption_fonts_;  // by dpi
 };
 
 // The theme in force, or nullptr before a skin has been attached.

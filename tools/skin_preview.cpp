@@ -1,6 +1,6 @@
 // Shows the main window's layout dressed in one compiled skin, for the
 // screenshots of all the skins: skin_preview.exe SKIN.she
-// Loads SkinH_EL.dll from its own folder.
+// Loads the skin engine from its own folder.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -11,10 +11,13 @@
 #include "app/control_ids.h"
 #include "app/window_layout.h"
 #include "app/window_placement.h"
+#include "common/paths.h"
+#include "platform/dpi.h"
 #include "platform/edit_box.h"
 #include "platform/gbk.h"
 #include "platform/module_path.h"
 #include "platform/scoped_win.h"
+#include "skin/engine_interface.h"
 
 namespace {
 
@@ -64,19 +67,26 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   cls.hIcon = icon.get();
   cls.lpszClassName = kMainWindowClass;
   RegisterClassExW(&cls);
-  const RECT rect = MainWindowRect();
+  // Created for the screen's dpi, then laid out for the window's own.
+  RECT rect = MainWindowRect(win::ScreenDpi());
   HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
                                 kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
                                 rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
-  CreateControls(window, instance);
+  const UINT dpi = win::WindowDpi(window);
+  rect = MainWindowRect(dpi);
+  SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  const win::ScopedFont font = MakeControlFont(dpi);
+  CreateControls(window, instance, dpi, font.get());
   win::WriteEditText(GetDlgItem(window, ids::kCountBox), "5");
   win::WriteEditText(GetDlgItem(window, ids::kCharsBox), "2");
   win::WriteEditText(GetDlgItem(window, ids::kNameList),
                      "萌月\r\n雪凝\r\n夜玲\r\n心馨\r\n紫璇\r\n");
 
-  HMODULE engine = LoadLibraryW((win::ExecutableDirectory() + L"\\SkinH_EL.dll").c_str());
-  using Attach = int(__stdcall*)(const unsigned char*, int, const char*, int, int, int);
-  auto attach = engine ? reinterpret_cast<Attach>(reinterpret_cast<void*>(GetProcAddress(engine, "SkinH_AttachRes"))) : nullptr;
+  HMODULE engine = LoadLibraryW(JoinPath(win::ExecutableDirectory(), kEngineFileNameWide).c_str());
+  auto attach = engine ? reinterpret_cast<AttachResFunction>(reinterpret_cast<void*>(
+                             GetProcAddress(engine, kAttachExportName)))
+                       : nullptr;
   if (attach) attach(skin.data(), static_cast<int>(skin.size()), "", 0, 0, 0);
 
   ShowWindow(window, SW_SHOWNORMAL);

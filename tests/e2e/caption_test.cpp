@@ -6,43 +6,6 @@
 
 namespace e2e {
 
-namespace {
-
-// A point of the caption row where the window hit-tests as `hit`.
-bool FindHit(HWND window, LRESULT hit, POINT& at) {
-  RECT r;
-  GetWindowRect(window, &r);
-  RECT client;
-  GetClientRect(window, &client);
-  POINT origin = {0, 0};
-  ClientToScreen(window, &origin);
-  const int y = (r.top + origin.y) / 2;
-  for (int x = r.right - 1; x > r.left; --x) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &result);
-    if (static_cast<LRESULT>(result) == hit) {
-      at = {x, y};
-      return true;
-    }
-  }
-  return false;
-}
-
-void ClickAt(POINT p) {
-  SetCursorPos(p.x, p.y);
-  Sleep(50);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input[0], sizeof(INPUT));
-  Sleep(80);
-  SendInput(1, &input[1], sizeof(INPUT));
-  Sleep(80);
-}
-
-}  // namespace
-
 void CaptionScenario(const Context& context) {
   App app(context.exe);
   HWND main = app.WaitWindow();

@@ -67,6 +67,12 @@ void PressOk(HWND box);
 void PressKey(WORD vk, bool shift = false, bool ctrl = false, bool alt = false);
 void TypeText(const std::wstring& text);
 
+// A point of the window's caption row where it hit-tests as `hit`
+// (HTCLOSE, HTMINBUTTON, ...), searched from the right; false when none.
+bool FindHit(HWND window, LRESULT hit, POINT& at);
+// A click of the left mouse button at a point of the screen.
+void ClickAt(POINT p);
+
 // Polls `done` until it holds or the time is up.
 bool WaitFor(const std::function<bool()>& done, DWORD timeout_ms = 5000);
 // Gives queued input time to arrive, then waits until the app is idle.

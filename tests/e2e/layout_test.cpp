@@ -1,10 +1,9 @@
 // The main window as it opens: place, size, frame, caption, icon, and every
 // control's class, id, place, size, style, initial text, order of creation
-// and tab position, against the numbers written out below.
+// and tab position, against the numbers of expected_layout.h.
 #include <cstdio>
-#include <iterator>
 
-#include "app/window_layout.h"
+#include "expected_layout.h"
 #include "harness.h"
 #include "scenarios.h"
 
@@ -13,34 +12,6 @@ namespace e2e {
 namespace {
 
 using tessavoid::ControlKind;
-
-// What the window must show, written out here rather than taken from the
-// program's own table, so that a wrong number there is caught.
-struct Expected {
-  const char* name;
-  int id;
-  ControlKind kind;
-  int left, top, width, height;
-  const char* text;
-  int tab_position;  // 0: not in the tab list
-};
-
-const Expected kExpected[] = {
-    {"编辑框生成列表", 0x16010002, ControlKind::kMultiLineEdit, 256, 10, 96, 248, "", 1},
-    {"标签1", 0x16010003, ControlKind::kLabel, 136, 10, 32, 22, "字数", 0},
-    {"编辑框字数", 0x16010004, ControlKind::kSingleLineEdit, 176, 10, 48, 22, "", 2},
-    {"标签2", 0x16010006, ControlKind::kLabel, 136, 56, 32, 22, "个数", 0},
-    {"编辑框个数", 0x16010005, ControlKind::kSingleLineEdit, 176, 56, 48, 22, "", 3},
-    {"按钮1", 0x16010007, ControlKind::kPushButton, 152, 104, 72, 24, "生成", 4},
-    {"编辑框自定义字", 0x16010008, ControlKind::kMultiLineEdit, 32, 8, 88, 248,
-     "萌月天神儿璇梅媚夜汪凝紫玲雪女恋魂淡晶婧女铃可心馨欣", 5},
-    {"标签3", 0x16010009, ControlKind::kColumnLabel, 8, 10, 16, 86,
-     "自\r\n定\r\n义\r\n随\r\n机\r\n字\r\n", 0},
-    {"按钮2", 0x1601000f, ControlKind::kPushButton, 152, 144, 72, 24, "去重复", 6},
-    {"按钮3", 0x1601007b, ControlKind::kPushButton, 152, 184, 72, 24, "复制", 7},
-    {"按钮4", 0x1601007d, ControlKind::kPushButton, 152, 224, 72, 24, "官方论坛", 8},
-};
-constexpr int kTabStops = 8;
 
 struct KindExpectation {
   const wchar_t* class_name;
@@ -105,7 +76,7 @@ void CheckControl(HWND main, const Expected& entry) {
     DWORD start = 1, end = 1;
     SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    const bool is_list = entry.id == 0x16010002;
+    const bool is_list = entry.id == IdOf("编辑框生成列表");
     // The list box is focused at start; the others keep the caret at the start.
     if (!is_list) CHECK_TRUE(start == 0 && end == 0, name + " caret at the start");
     const LRESULT limit = SendMessageW(control, EM_GETLIMITTEXT, 0, 0);
@@ -154,21 +125,22 @@ void LayoutScenario(const Context& context) {
   // The children stand in their order of creation.
   size_t count = 0;
   for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (count < std::size(kExpected)) {
+    if (count < kExpectedCount) {
       CHECK_TRUE(GetDlgCtrlID(child) == kExpected[count].id,
                  std::string(kExpected[count].name) + " is created in its turn");
     }
     ++count;
   }
-  CHECK_TRUE(count == std::size(kExpected), "exactly eleven controls");
-  for (const Expected& entry : kExpected) CheckControl(main, entry);
+  CHECK_TRUE(count == kExpectedCount, "exactly eleven controls");
+  for (size_t i = 0; i < kExpectedCount; ++i) CheckControl(main, kExpected[i]);
 
-  CHECK_TRUE(app.Focus() == app.Control(0x16010002), "the focus starts in the list box");
+  CHECK_TRUE(app.Focus() == app.Control(IdOf("编辑框生成列表")), "the focus starts in the list box");
   // Tab walks the tab list in the order of the tab positions, back to the start.
   app.Activate();
   for (int position = 2; position <= kTabStops + 1; ++position) {
     const int want = position > kTabStops ? 1 : position;
-    for (const Expected& entry : kExpected) {
+    for (size_t i = 0; i < kExpectedCount; ++i) {
+      const Expected& entry = kExpected[i];
       if (entry.tab_position != want) continue;
       PressKey(VK_TAB);
       CHECK_TRUE(WaitFor([&] { return app.Focus() == app.Control(entry.id); }, 3000),
@@ -183,12 +155,12 @@ void LayoutScenario(const Context& context) {
   GetWindowRect(main, &rect);
   CHECK_TRUE(!IsZoomed(main) && rect.right - rect.left == 377, "maximizing is not offered");
   // Minimize and restore keep the boxes' contents.
-  SetText(app.Control(0x16010004), "7");
+  SetText(app.Control(IdOf("编辑框字数")), "7");
   SendMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   CHECK_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }), "minimizes");
   SendMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
   CHECK_TRUE(WaitFor([&] { return !IsIconic(main); }), "restores");
-  CHECK_TRUE(Text(app.Control(0x16010004)) == "7", "restoring keeps the boxes");
+  CHECK_TRUE(Text(app.Control(IdOf("编辑框字数"))) == "7", "restoring keeps the boxes");
 
   PostMessageW(main, WM_CLOSE, 0, 0);
   CHECK_TRUE(app.WaitExit() == 0, "closing exits with code 0");

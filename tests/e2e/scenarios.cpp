@@ -8,6 +8,7 @@ namespace {
 
 const Scenario kScenarios[] = {
     {L"layout", LayoutScenario},
+    {L"dpi", DpiScenario},
     {L"generation", GenerationScenario},
     {L"keyboard", KeyboardScenario},
     {L"exit", ExitScenario},

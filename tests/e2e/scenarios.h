@@ -22,6 +22,7 @@ const Scenario* FindScenario(const wchar_t* name);
 
 // Scenario groups, one file each.
 void LayoutScenario(const Context&);
+void DpiScenario(const Context&);
 void GenerationScenario(const Context&);
 void KeyboardScenario(const Context&);
 void ExitScenario(const Context&);
