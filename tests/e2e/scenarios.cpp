@@ -21,6 +21,7 @@ const Scenario kScenarios[] = {
     {L"engine", EngineScenario},
     {L"bench-generation", BenchGenerationScenario},
     {L"bench-limits", BenchLimitsScenario},
+    {L"bench-startup", BenchStartupScenario},
 };
 
 }  // namespace

@@ -35,5 +35,6 @@ void CaptionScenario(const Context&);
 void EngineScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
+void BenchStartupScenario(const Context&);
 
 }  // namespace e2e
