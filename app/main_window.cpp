@@ -27,10 +27,6 @@ HICON LoadAppIcon(HINSTANCE instance) {
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
   win::SetMainWindow(window);
-  // One image serves as both the large and the small icon.
-  const HICON icon = LoadAppIcon(create.hInstance);
-  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   if (!CreateControls(window, create.hInstance)) return -1;
   StartUp();
   return 0;
@@ -114,6 +110,9 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
   cls.cbSize = sizeof cls;
   cls.lpfnWndProc = MainWindowProc;
   cls.hInstance = instance;
+  // One image serves as both the large and the small icon. The window takes
+  // both from its class; setting them on the window as well would only make
+  // the system convert the image twice more.
   cls.hIcon = LoadAppIcon(instance);
   cls.hIconSm = cls.hIcon;
   cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
