@@ -11,7 +11,7 @@
 // Each STEP adds one piece of the program's own start-up to the floor, to
 // find out what it costs:
 //   attach   hand built-in skin 33 to the engine, as the program does
-//   icon     the program's icon on the window class and the window
+//   icon     the program's icon on the window class
 //   restrict limit the library search as the program does
 #include <windows.h>
 #include <ole2.h>
@@ -70,11 +70,6 @@ LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   switch (message) {
     case WM_CREATE: {
       const auto& create = *reinterpret_cast<const CREATESTRUCTW*>(lparam);
-      if (g_steps.icon) {
-        const HICON icon = AppIcon(create.hInstance);
-        SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-        SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-      }
       if (!CreateControls(window, create.hInstance)) return -1;
       LoadEngine();
       ReadVersionPage();

@@ -5,7 +5,7 @@
 // with its eleven plain controls), and against the floor with pieces of the
 // program's own start-up added one at a time.
 //
-// Usage: e2e_driver.exe bench-startup PATH\TessavoID.exe PATH\bench_startup_floor.exe [runs=9]
+// Usage: e2e_driver.exe bench-startup PATH\TessavoID.exe PATH\bench_startup_floor.exe [runs=15]
 // The floor is copied beside the program, where the program's first start
 // has written the engine. The runs of all variants take turns, so that a
 // busy moment of the machine falls on all of them; each prints the median,
@@ -114,7 +114,7 @@ struct Variant {
 
 void BenchStartupScenario(const Context& context) {
   if (context.args.empty()) return Check(false, "the floor program is given");
-  const int runs = context.args.size() > 1 ? std::max(1, _wtoi(context.args[1].c_str())) : 9;
+  const int runs = context.args.size() > 1 ? std::max(1, _wtoi(context.args[1].c_str())) : 15;
   const std::wstring folder = context.exe.substr(0, context.exe.rfind(L'\\'));
   const std::wstring floor = folder + L"\\bench_startup_floor.exe";
   if (!CopyFileW(context.args[0].c_str(), floor.c_str(), FALSE)) {
