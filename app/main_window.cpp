@@ -23,10 +23,10 @@ namespace {
 // disabled.
 HWND g_saved_focus = nullptr;
 
-// The window's icon: one image serves as both the large and the small icon.
-// Of a size of its own, so not shared (LR_SHARED is for standard sizes): the
-// window owns it and it is destroyed once the window is gone. The class
-// carries no icon, so nothing refers to it afterwards.
+// The window's icon, the class's large and small icon at once. Of a size of
+// its own, so not shared (LR_SHARED is for standard sizes): the program owns
+// it and destroys it once its one window is gone, when no window of the
+// class is left to draw it.
 win::ScopedIcon g_icon;
 // The controls' font when it is made for the window's dpi; null while the
 // default GUI font serves as it is.
@@ -50,9 +50,6 @@ void FitToDpi(HWND window, UINT dpi) {
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
   win::SetMainWindow(window);
-  g_icon.Reset(LoadAppIcon(create.hInstance));
-  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g_icon.get()));
-  SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(g_icon.get()));
   const UINT dpi = win::WindowDpi(window);
   g_font = MakeControlFont(dpi);
   if (!CreateControls(window, create.hInstance, dpi, g_font.get())) return -1;
@@ -170,6 +167,12 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
   cls.cbSize = sizeof cls;
   cls.lpfnWndProc = MainWindowProc;
   cls.hInstance = instance;
+  // One image serves as both the large and the small icon. The window takes
+  // both from its class; setting them on the window as well would only make
+  // the system convert the image twice more.
+  g_icon.Reset(LoadAppIcon(instance));
+  cls.hIcon = g_icon.get();
+  cls.hIconSm = g_icon.get();
   cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
   cls.lpszClassName = kMainWindowClass;

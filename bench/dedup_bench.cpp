@@ -1,11 +1,15 @@
-// Duplicate removal in the portable core: the hashing pass on 1,000,000
-// lines, and, on 10,000 and 100,000 lines, the same against the pass that
-// compares every line with every line.
+// Duplicate removal in the portable core on 10,000, 100,000 and 1,000,000
+// lines: the hashing pass against its floor, a bare loop that only splits
+// the text at CR LF (at character starts, as SplitAtCrLf does) and hashes
+// each line into a set reserved beforehand; and, on the first two sizes,
+// the pass that compares every line with every line.
 // Usage: bench_dedup
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "namelist/char_draw.h"
@@ -40,6 +44,26 @@ std::string QuadraticPass(std::string_view list) {
   return out;
 }
 
+// The floor: the split and the hashing, nothing else. Gives the number of
+// distinct lines (the empty one included, when there is one).
+size_t FloorPass(std::string_view text, size_t lines) {
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(lines);
+  size_t start = 0;
+  size_t i = 0;
+  while (text.size() - i >= 2) {
+    if (text[i] == '\r' && text[i + 1] == '\n') {
+      seen.insert(text.substr(start, i - start));
+      i += 2;
+      start = i;
+    } else {
+      i += static_cast<unsigned char>(text[i]) >= 0x80 ? 2 : 1;
+    }
+  }
+  if (start < text.size()) seen.insert(text.substr(start));
+  return seen.size();
+}
+
 template <typename F>
 double Time(F&& f) {
   const auto start = std::chrono::steady_clock::now();
@@ -51,13 +75,21 @@ double Time(F&& f) {
 
 int main() {
   std::srand(1);
+  std::printf("duplicate removal against its floor (split and hash only), best of 5 rounds\n");
   for (size_t lines : {size_t{10000}, size_t{100000}, size_t{1000000}}) {
     const std::string list = MakeList(lines);
     std::string fast, slow;
-    double best = 1e100;
-    for (int i = 0; i < 3; ++i) best = std::min(best, Time([&] { fast = UniqueLines(list); }));
-    std::printf("%7zu lines: hashing %.4f s (%.0f lines/s), %zu lines kept", lines, best,
-                lines / best, SplitAtCrLf(fast).size());
+    size_t distinct = 0;
+    double best = 1e100, floor_best = 1e100;
+    for (int i = 0; i < 5; ++i) {
+      best = std::min(best, Time([&] { fast = UniqueLines(list); }));
+      floor_best = std::min(floor_best, Time([&] { distinct = FloorPass(list, lines); }));
+    }
+    const size_t kept = SplitAtCrLf(fast).size();
+    std::printf("%7zu lines, %zu bytes: hashing %.4f s (%.0f lines/s), %zu lines kept; "
+                "floor %.4f s (%.0f lines/s), %zu distinct; ratio %.2f",
+                lines, list.size(), best, lines / best, kept, floor_best, lines / floor_best,
+                distinct, floor_best / best);
     if (lines <= 100000) {
       const double quadratic = Time([&] { slow = QuadraticPass(list); });
       std::printf("; every-line-with-every-line %.3f s, same result: %s", quadratic,

@@ -1,6 +1,9 @@
-// Under Wine: a click of the generate button for 10,000 and 100,000 names of
+// Under Wine: a click of the generate button for 10,000 and 40,000 names of
 // two characters, timed from the driving process, against one WM_SETTEXT of
-// the same text into the same box.
+// the same text into the same box; and a click of the remove-duplicates
+// button on as many names of four characters against one WM_SETTEXT of its
+// result. Both counts stay below the list's limits, which bench-limits
+// measures.
 #include <cstdio>
 #include <string>
 
@@ -10,6 +13,14 @@
 namespace e2e {
 
 namespace {
+
+size_t CountLines(const std::wstring& text) {
+  size_t lines = 0;
+  for (size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at + 2)) {
+    ++lines;
+  }
+  return lines;
+}
 
 double Seconds(LARGE_INTEGER a, LARGE_INTEGER b) {
   LARGE_INTEGER f;
@@ -25,9 +36,10 @@ void BenchGenerationScenario(const Context& context) {
   using namespace tessavoid::ids;
   HWND list = app.Control(kNameList);
   SetText(app.Control(kCharsBox), "2");
-  for (const char* names : {"10000", "100000"}) {
+  for (const char* names : {"10000", "40000"}) {
     SetText(app.Control(kCountBox), names);
     double click = 1e9, floor = 1e9;
+    size_t lines = 0, characters = 0;
     for (int round = 0; round < 3; ++round) {
       LARGE_INTEGER a, b;
       QueryPerformanceCounter(&a);
@@ -35,42 +47,45 @@ void BenchGenerationScenario(const Context& context) {
       QueryPerformanceCounter(&b);
       click = std::min(click, Seconds(a, b));
       const std::wstring text = WideText(list);
+      lines = CountLines(text);
+      characters = text.size();
       SetText(list, "");
       QueryPerformanceCounter(&a);
       SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
       QueryPerformanceCounter(&b);
       floor = std::min(floor, Seconds(a, b));
     }
-    std::printf("generate %s names: %.3f s; one WM_SETTEXT of the same text: %.3f s\n", names,
-                click, floor);
+    std::printf("generate %s names: %zu lines, %zu characters, best of 3: %.3f s; one WM_SETTEXT "
+                "of the same text: %.3f s; ratio %.2f\n",
+                names, lines, characters, click, floor, floor / click);
 
     // Remove duplicates on a list of that many lines with few repeats.
-    SetText(app.Control(kCharsBox), "4");
-    ClickAndWait(app.Control(kGenerateButton));
+    double dedup = 1e9, set = 1e9;
+    size_t before_lines = 0, kept = 0;
+    for (int round = 0; round < 3; ++round) {
+      SetText(app.Control(kCharsBox), "4");
+      ClickAndWait(app.Control(kGenerateButton));
+      before_lines = CountLines(WideText(list));
+      LARGE_INTEGER a, b;
+      QueryPerformanceCounter(&a);
+      ClickAndWait(app.Control(kRemoveDuplicatesButton));
+      QueryPerformanceCounter(&b);
+      dedup = std::min(dedup, Seconds(a, b));
+      const std::wstring after = WideText(list);
+      kept = CountLines(after);
+      SetText(list, "");
+      QueryPerformanceCounter(&a);
+      SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(after.c_str()));
+      QueryPerformanceCounter(&b);
+      set = std::min(set, Seconds(a, b));
+    }
     SetText(app.Control(kCharsBox), "2");
-    const std::wstring before = WideText(list);
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    ClickAndWait(app.Control(kRemoveDuplicatesButton));
-    QueryPerformanceCounter(&b);
-    const double dedup = Seconds(a, b);
-    const std::wstring after = WideText(list);
-    SetText(list, "");
-    QueryPerformanceCounter(&a);
-    SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(after.c_str()));
-    QueryPerformanceCounter(&b);
-    std::printf("remove duplicates on %s lines: %.3f s (%zu of %zu characters kept); one WM_SETTEXT "
-                "of the result: %.3f s\n", names, dedup, after.size(), before.size(), Seconds(a, b));
+    std::printf("remove duplicates on %zu lines of 4 characters: %zu lines kept, best of 3: %.3f s; "
+                "one WM_SETTEXT of the result: %.3f s; ratio %.2f\n",
+                before_lines, kept, dedup, set, set / dedup);
+    std::fflush(stdout);
   }
 
-  // A count typed by mistake: the list stops at its limit.
-  SetText(app.Control(kCountBox), "100000000");
-  LARGE_INTEGER a, b;
-  QueryPerformanceCounter(&a);
-  ClickAndWait(app.Control(kGenerateButton));
-  QueryPerformanceCounter(&b);
-  std::printf("generate 100000000 names: stopped at %zu characters after %.3f s\n",
-              WideText(list).size(), Seconds(a, b));
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
   app.WaitExit();
 }

@@ -1,7 +1,8 @@
 // Under Wine: a click of the generate button for counts past what the list
 // box can show in good time, timed from the driving process until the
 // window takes input again (the click has ended, or its message box that
-// tells of the limit is up), with what the click made.
+// tells of the limit is up), with what the click made: the list's lines (one
+// per name) and bytes, and whether the user was told of the limit.
 #include <cstdio>
 #include <string>
 
@@ -32,8 +33,8 @@ void BenchLimitsScenario(const Context& context) {
   } pairs[] = {{"3", "2147483647"}, {"1", "100000"},    {"1e9", "1e9"},
                {"2147483647", "2"}, {"20000", "40"}, {"2147483647", "0"},
                {"5000", "100"}, {"1", "12000"}};
-  std::printf("%-12s %-12s %9s %8s %8s %9s  %s\n", "names", "chars", "seconds", "names", "lines",
-              "bytes", "told");
+  std::printf("%-12s %-12s %9s %8s %9s  %s\n", "names", "chars", "seconds", "lines", "bytes",
+              "told");
   for (const auto& pair : pairs) {
     SetText(list, "");
     SetText(app.Control(kCountBox), pair.count);
@@ -53,8 +54,8 @@ void BenchLimitsScenario(const Context& context) {
     const std::string text = Text(list);
     size_t lines = 0;
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
-    std::printf("%-12s %-12s %9.3f %8zu %8zu %9zu  %s\n", pair.count, pair.chars,
-                double(b.QuadPart - a.QuadPart) / double(f.QuadPart), lines, lines, text.size(),
+    std::printf("%-12s %-12s %9.3f %8zu %9zu  %s\n", pair.count, pair.chars,
+                double(b.QuadPart - a.QuadPart) / double(f.QuadPart), lines, text.size(),
                 box ? "yes" : "no");
     std::fflush(stdout);
     if (box) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tessavoid {
@@ -12,19 +13,29 @@ inline constexpr std::string_view kDefaultCharacterSet =
     "萌月天神儿璇梅媚夜汪凝紫玲雪女恋魂淡晶婧女铃可心馨欣";
 
 // The set drawn from: the custom text, or the built-in set when it is empty.
-std::string_view ActiveCharacterSet(std::string_view custom);
+inline std::string_view ActiveCharacterSet(std::string_view custom) {
+  return custom.empty() ? kDefaultCharacterSet : custom;
+}
 
 // The 1-based odd start of a unit of a set of `length` bytes (at least 1).
 // `random` is called at most once and gives a value of the C library's rand.
 template <typename Random>
 size_t DrawUnitStart(size_t length, Random&& random) {
   if (length <= 1) return 1;
-  size_t p = 1 + static_cast<size_t>(random()) % length;
-  if (p % 2 == 0) --p;
-  return p;
+  const auto r = static_cast<size_t>(random());
+  // Both are below 2^32 in practice, and there the remainder in 32 bits is
+  // the same; on a 64-bit host it takes a fraction of a 64-bit division.
+  const size_t rest = (length | r) <= UINT32_MAX
+                          ? static_cast<uint32_t>(r) % static_cast<uint32_t>(length)
+                          : r % length;
+  // p = 1 + rest, lowered by 1 when it is even: the odd start of a unit.
+  return 1 + (rest & ~size_t{1});
 }
 
 // The unit at the 1-based position p: two bytes, or one at the set's end.
-std::string_view UnitAt(std::string_view set, size_t p);
+inline std::string_view UnitAt(std::string_view set, size_t p) {
+  if (p < 1 || p > set.size()) return {};
+  return set.substr(p - 1, 2);
+}
 
 }  // namespace tessavoid

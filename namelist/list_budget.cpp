@@ -2,20 +2,8 @@
 
 namespace tessavoid {
 
-namespace {
-
-using M = ShowCostModel;
-
-// The cost of the n+1-th character of a line: the line's own cost with its
-// first character, and each character's share of the line's square.
-uint64_t NextCharCost(uint64_t n) {
-  return (n == 0 ? M::kLine : 0) + M::kPerChar + M::kPerCharSquared * (2 * n + 1);
-}
-
-}  // namespace
-
-bool ListBudget::Take(std::string_view piece) {
-  if (piece.size() > limits_.bytes - bytes_) return false;
+bool ListBudget::TakeBytes(std::string_view piece) {
+  using M = ShowCostModel;
   uint64_t cost = cost_;
   uint64_t lines = lines_;
   uint64_t chars = line_chars_;
@@ -48,7 +36,7 @@ bool ListBudget::Take(std::string_view piece) {
       add_char();
     }
   }
-  if (cost > limits_.show_cost || cost < cost_) return false;
+  if (!Fits(piece.size(), cost)) return false;
   bytes_ += piece.size();
   cost_ = cost;
   lines_ = lines;

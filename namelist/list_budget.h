@@ -33,7 +33,7 @@ struct ShowCostModel {
 // The list's limits. The cost limit of 8 s in the model's terms keeps the
 // whole click (drawing, converting, setting, scrolling) within about 10 s
 // under Wine in the slower locale; it allows some 61,000 names of two
-// characters, 1,000 names of 100, or one name of about 10,000 characters.
+// characters, 2,400 names of 100, or one name of about 10,000 characters.
 // The byte limit bounds memory whatever the lines are like.
 struct ListLimits {
   size_t bytes;
@@ -53,13 +53,51 @@ class ListBudget {
 
   // Takes `piece` into the account and true, or leaves the account as it
   // was and false when the text with the piece would pass a limit.
-  bool Take(std::string_view piece);
+  bool Take(std::string_view piece) {
+    // The pieces of a generated list take a short way: a two-byte character
+    // or a CR LF that comes at a character start with no CR before it.
+    if (piece.size() == 2 && !after_cr_ && !in_char_) {
+      if (static_cast<unsigned char>(piece[0]) >= 0x80) return TakeCharacter();
+      if (piece[0] == '\r' && piece[1] == '\n') return TakeLineEnd();
+    }
+    return TakeBytes(piece);
+  }
 
   size_t bytes() const { return bytes_; }
   uint64_t show_cost() const { return cost_; }
   uint64_t lines() const { return lines_; }  // lines ended by CR LF
 
  private:
+  // The cost of the n+1-th character of a line: the line's own cost with its
+  // first character, and each character's share of the line's square.
+  static uint64_t NextCharCost(uint64_t n) {
+    using M = ShowCostModel;
+    return (n == 0 ? M::kLine : 0) + M::kPerChar + M::kPerCharSquared * (2 * n + 1);
+  }
+  // Whether `bytes` more and a cost of `cost` in all stay within the limits.
+  bool Fits(size_t bytes, uint64_t cost) const {
+    return bytes <= limits_.bytes - bytes_ && cost <= limits_.show_cost && cost >= cost_;
+  }
+  bool TakeCharacter() {
+    const uint64_t cost = cost_ + NextCharCost(line_chars_);
+    if (!Fits(2, cost)) return false;
+    bytes_ += 2;
+    cost_ = cost;
+    ++line_chars_;
+    return true;
+  }
+  bool TakeLineEnd() {
+    const uint64_t cost = cost_ + (line_chars_ == 0 ? ShowCostModel::kEmptyLine : 0);
+    if (!Fits(2, cost)) return false;
+    bytes_ += 2;
+    cost_ = cost;
+    ++lines_;
+    line_chars_ = 0;
+    return true;
+  }
+  // Any piece, byte by byte.
+  bool TakeBytes(std::string_view piece);
+
   ListLimits limits_;
   size_t bytes_ = 0;
   uint64_t cost_ = 0;

@@ -27,10 +27,17 @@ class CountReading {
   bool valid_ = false;
 };
 
-void PickInto(NameSource& source, std::string& last_picked) {
+inline void PickInto(NameSource& source, std::string& last_picked) {
   const std::string_view set = ActiveCharacterSet(source.CharacterSet());
   const size_t p = DrawUnitStart(set.size(), [&] { return source.NextRandom(); });
-  last_picked.assign(UnitAt(set, p));
+  const std::string_view unit = UnitAt(set, p);
+  // Mostly a unit of the length of the last one: written over it in place,
+  // which costs a fraction of a general assignment.
+  if (unit.size() == last_picked.size()) {
+    unit.copy(last_picked.data(), unit.size());
+  } else {
+    last_picked.assign(unit);
+  }
 }
 
 }  // namespace

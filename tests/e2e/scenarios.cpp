@@ -23,6 +23,7 @@ const Scenario kScenarios[] = {
     {L"accessibility", AccessibilityScenario},
     {L"bench-generation", BenchGenerationScenario},
     {L"bench-limits", BenchLimitsScenario},
+    {L"bench-startup", BenchStartupScenario},
 };
 
 }  // namespace

@@ -37,5 +37,6 @@ void EngineScenario(const Context&);
 void AccessibilityScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
+void BenchStartupScenario(const Context&);
 
 }  // namespace e2e

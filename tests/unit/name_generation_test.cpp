@@ -160,6 +160,31 @@ TEST(ListBudget, CostsFollowTheLinesOfTheText) {
   EXPECT_EQ(small.bytes(), 4u);
 }
 
+TEST(ListBudget, PiecesOfTwoBytesCountAsTheSameTextByteByByte) {
+  // Pieces of two bytes mostly take a short way; the account must be the
+  // one the same text gives when it comes one byte at a time.
+  for (std::string_view text : {
+           std::string_view("萌月\r\n\r\n天\r\n"),
+           std::string_view("a\r\r\n\x81\r\n\r\n\r\n"),  // a lone CR; 81 0D is one character
+           std::string_view("\r\r\n\n\r\n萌\r"),
+           std::string_view("a萌\r\n萌\r\n"),  // pieces that start inside a character
+       }) {
+    ListBudget pairs(ListLimits::None()), bytes(ListLimits::None());
+    for (size_t i = 0; i < text.size(); i += 2) ASSERT_TRUE(pairs.Take(text.substr(i, 2)));
+    for (size_t i = 0; i < text.size(); ++i) ASSERT_TRUE(bytes.Take(text.substr(i, 1)));
+    EXPECT_EQ(pairs.bytes(), bytes.bytes()) << text;
+    EXPECT_EQ(pairs.lines(), bytes.lines()) << text;
+    EXPECT_EQ(pairs.show_cost(), bytes.show_cost()) << text;
+  }
+  ListBudget small({4, UINT64_MAX});
+  EXPECT_TRUE(small.Take("萌"));
+  EXPECT_TRUE(small.Take("\r\n"));
+  EXPECT_FALSE(small.Take("月"));
+  EXPECT_FALSE(small.Take("\r\n"));
+  EXPECT_EQ(small.bytes(), 4u);
+  EXPECT_EQ(small.lines(), 1u);
+}
+
 TEST(NameGeneration, PickRandomCharReplacesLastPicked) {
   FakeSource source;
   source.set = "abc";
