@@ -22,10 +22,27 @@ size_t CountLines(const std::wstring& text) {
   return lines;
 }
 
-double Seconds(LARGE_INTEGER a, LARGE_INTEGER b) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return double(b.QuadPart - a.QuadPart) / double(f.QuadPart);
+// Times a click of `button` (sent, so it returns when the handler has),
+// then one WM_SETTEXT of the list it left into the emptied list box.
+struct ClickTimes {
+  double click, set;
+  std::wstring text;
+};
+
+ClickTimes ClickAgainstSetText(HWND button, HWND list) {
+  ClickTimes t;
+  LARGE_INTEGER a, b;
+  QueryPerformanceCounter(&a);
+  ClickAndWait(button);
+  QueryPerformanceCounter(&b);
+  t.click = SecondsBetween(a, b);
+  t.text = WideText(list);
+  SetText(list, "");
+  QueryPerformanceCounter(&a);
+  SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.text.c_str()));
+  QueryPerformanceCounter(&b);
+  t.set = SecondsBetween(a, b);
+  return t;
 }
 
 }  // namespace
@@ -41,19 +58,11 @@ void BenchGenerationScenario(const Context& context) {
     double click = 1e9, floor = 1e9;
     size_t lines = 0, characters = 0;
     for (int round = 0; round < 3; ++round) {
-      LARGE_INTEGER a, b;
-      QueryPerformanceCounter(&a);
-      ClickAndWait(app.Control(kGenerateButton));
-      QueryPerformanceCounter(&b);
-      click = std::min(click, Seconds(a, b));
-      const std::wstring text = WideText(list);
-      lines = CountLines(text);
-      characters = text.size();
-      SetText(list, "");
-      QueryPerformanceCounter(&a);
-      SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-      QueryPerformanceCounter(&b);
-      floor = std::min(floor, Seconds(a, b));
+      const ClickTimes t = ClickAgainstSetText(app.Control(kGenerateButton), list);
+      click = std::min(click, t.click);
+      floor = std::min(floor, t.set);
+      lines = CountLines(t.text);
+      characters = t.text.size();
     }
     std::printf("generate %s names: %zu lines, %zu characters, best of 3: %.3f s; one WM_SETTEXT "
                 "of the same text: %.3f s; ratio %.2f\n",
@@ -66,18 +75,10 @@ void BenchGenerationScenario(const Context& context) {
       SetText(app.Control(kCharsBox), "4");
       ClickAndWait(app.Control(kGenerateButton));
       before_lines = CountLines(WideText(list));
-      LARGE_INTEGER a, b;
-      QueryPerformanceCounter(&a);
-      ClickAndWait(app.Control(kRemoveDuplicatesButton));
-      QueryPerformanceCounter(&b);
-      dedup = std::min(dedup, Seconds(a, b));
-      const std::wstring after = WideText(list);
-      kept = CountLines(after);
-      SetText(list, "");
-      QueryPerformanceCounter(&a);
-      SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(after.c_str()));
-      QueryPerformanceCounter(&b);
-      set = std::min(set, Seconds(a, b));
+      const ClickTimes t = ClickAgainstSetText(app.Control(kRemoveDuplicatesButton), list);
+      dedup = std::min(dedup, t.click);
+      set = std::min(set, t.set);
+      kept = CountLines(t.text);
     }
     SetText(app.Control(kCharsBox), "2");
     std::printf("remove duplicates on %zu lines of 4 characters: %zu lines kept, best of 3: %.3f s; "

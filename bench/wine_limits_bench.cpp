@@ -39,8 +39,7 @@ void BenchLimitsScenario(const Context& context) {
     SetText(list, "");
     SetText(app.Control(kCountBox), pair.count);
     SetText(app.Control(kCharsBox), pair.chars);
-    LARGE_INTEGER f, a, b;
-    QueryPerformanceFrequency(&f);
+    LARGE_INTEGER a, b;
     QueryPerformanceCounter(&a);
     // The click is sent from a thread of ours, which returns when the
     // handler has; a message box that tells of the limit ends the wait too.
@@ -55,7 +54,7 @@ void BenchLimitsScenario(const Context& context) {
     size_t lines = 0;
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
     std::printf("%-12s %-12s %9.3f %8zu %9zu  %s\n", pair.count, pair.chars,
-                double(b.QuadPart - a.QuadPart) / double(f.QuadPart), lines, text.size(),
+                SecondsBetween(a, b), lines, text.size(),
                 box ? "yes" : "no");
     std::fflush(stdout);
     if (box) {

@@ -24,33 +24,6 @@ namespace {
 
 constexpr DWORD kPollMs = 2;
 
-double Seconds(LARGE_INTEGER a, LARGE_INTEGER b) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return double(b.QuadPart - a.QuadPart) / double(f.QuadPart);
-}
-
-struct FindArgs {
-  DWORD pid;
-  HWND found;
-};
-
-BOOL CALLBACK FindCaptioned(HWND window, LPARAM param) {
-  auto* args = reinterpret_cast<FindArgs*>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  if (pid != args->pid || !IsWindowVisible(window)) return TRUE;
-  if ((GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) return TRUE;
-  args->found = window;
-  return FALSE;
-}
-
-HWND VisibleMainWindow(DWORD pid) {
-  FindArgs args{pid, nullptr};
-  EnumWindows(FindCaptioned, reinterpret_cast<LPARAM>(&args));
-  return args.found;
-}
-
 struct Run {
   double visible = 0;  // seconds from the process's start until the window is visible
   double idle = 0;     // ... and the process waits for input
@@ -74,13 +47,14 @@ Run StartOnce(const std::wstring& exe, const std::wstring& arguments) {
   }
   HWND window = nullptr;
   for (int polls = 0; polls < 10000; ++polls) {
-    if (!window && (window = VisibleMainWindow(info.dwProcessId)) != nullptr) {
+    if (!window && (window = FindProcessWindow(info.dwProcessId, tessavoid::kMainWindowClass,
+                                           nullptr)) != nullptr) {
       QueryPerformanceCounter(&now);
-      run.visible = Seconds(start, now);
+      run.visible = SecondsBetween(start, now);
     }
     if (window && WaitForInputIdle(info.hProcess, 0) == 0) {
       QueryPerformanceCounter(&now);
-      run.idle = Seconds(start, now);
+      run.idle = SecondsBetween(start, now);
       run.ok = true;
       break;
     }

@@ -78,13 +78,19 @@ BOOL CALLBACK FindTopLevel(HWND window, LPARAM param) {
   return FALSE;
 }
 
+}  // namespace
+
 HWND FindProcessWindow(DWORD pid, const wchar_t* class_name, const wchar_t* title) {
   FindArgs args{pid, class_name, title, nullptr};
   EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&args));
   return args.found;
 }
 
-}  // namespace
+double SecondsBetween(LARGE_INTEGER a, LARGE_INTEGER b) {
+  LARGE_INTEGER f;
+  QueryPerformanceFrequency(&f);
+  return double(b.QuadPart - a.QuadPart) / double(f.QuadPart);
+}
 
 bool App::Running() const {
   return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;

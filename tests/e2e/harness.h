@@ -51,6 +51,13 @@ class App {
   DWORD process_id_ = 0;
 };
 
+// A visible top-level window of the process, of the class and with the
+// title given (either may be null for any); nullptr when there is none.
+HWND FindProcessWindow(DWORD pid, const wchar_t* class_name, const wchar_t* title);
+
+// Seconds between two readings of QueryPerformanceCounter.
+double SecondsBetween(LARGE_INTEGER a, LARGE_INTEGER b);
+
 // Texts of windows in other processes, read with WM_GETTEXT, as GBK.
 std::string Text(HWND window);
 std::wstring WideText(HWND window);
