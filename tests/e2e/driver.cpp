@@ -55,8 +55,8 @@ int CloseWindow() {
 // controls.
 int ClickControl(const wchar_t* form_name) {
   const tessavoid::ControlSpec* entry = nullptr;
-  for (const tessavoid::ControlSpec& spec : tessavoid::kControls) {
-    if (tessavoid::win::ToWide(spec.name) == form_name) entry = &spec;
+  for (const tessavoid::ControlSpec& control : tessavoid::kControls) {
+    if (tessavoid::win::ToWide(control.name) == form_name) entry = &control;
   }
   if (!entry) {
     std::fprintf(stderr, "no control of that form name\n");
