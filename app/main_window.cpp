@@ -11,7 +11,6 @@
 #include "app/window_placement.h"
 #include "platform/controls.h"
 #include "platform/dpi.h"
-#include "platform/gbk.h"
 #include "platform/scoped_win.h"
 #include "resources/resource_ids.h"
 
@@ -162,31 +161,15 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
   }
 }
 
-bool RegisterMainWindowClass(HINSTANCE instance) {
-  WNDCLASSEXW cls = {};
-  cls.cbSize = sizeof cls;
-  cls.lpfnWndProc = MainWindowProc;
-  cls.hInstance = instance;
+}  // namespace
+
+HWND OpenMainWindow(HINSTANCE instance) {
   // One image serves as both the large and the small icon. The window takes
   // both from its class; setting them on the window as well would only make
   // the system convert the image twice more.
   g_icon.Reset(LoadAppIcon(instance));
-  cls.hIcon = g_icon.get();
-  cls.hIconSm = g_icon.get();
-  cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
-  cls.lpszClassName = kMainWindowClass;
-  return RegisterClassExW(&cls) != 0;
-}
-
-}  // namespace
-
-HWND OpenMainWindow(HINSTANCE instance) {
-  if (!RegisterMainWindowClass(instance)) return nullptr;
-  const RECT rect = MainWindowRect(win::ScreenDpi());
-  HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
-                                kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
-                                rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
+  if (!RegisterMainWindowClass(instance, MainWindowProc, g_icon.get())) return nullptr;
+  HWND window = CreateMainWindow(instance);
   if (!window) return nullptr;
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);

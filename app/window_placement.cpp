@@ -1,6 +1,8 @@
 #include "app/window_placement.h"
 
+#include "app/control_ids.h"
 #include "platform/dpi.h"
+#include "platform/gbk.h"
 
 namespace tessavoid {
 
@@ -16,6 +18,26 @@ RECT ControlRect(const ControlSpec& entry, UINT dpi) {
   const int left = win::Scale(entry.left, dpi);
   const int top = win::Scale(entry.top, dpi);
   return {left, top, left + win::Scale(entry.width, dpi), top + win::Scale(entry.height, dpi)};
+}
+
+bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC procedure, HICON icon) {
+  WNDCLASSEXW cls = {};
+  cls.cbSize = sizeof cls;
+  cls.lpfnWndProc = procedure;
+  cls.hInstance = instance;
+  cls.hIcon = icon;
+  cls.hIconSm = icon;
+  cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
+  cls.lpszClassName = kMainWindowClass;
+  return RegisterClassExW(&cls) != 0;
+}
+
+HWND CreateMainWindow(HINSTANCE instance) {
+  const RECT rect = MainWindowRect(win::ScreenDpi());
+  return CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
+                         kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
+                         rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
 }
 
 }  // namespace tessavoid

@@ -1,5 +1,5 @@
-// The main window in screen terms: its frame style, where it opens and where
-// its controls stand, at the dpi it is shown at. The table of
+// The main window in screen terms: its class, its frame style, where it
+// opens and where its controls stand, at the dpi it is shown at. The table of
 // app/window_layout.h is the layout at 96 dpi; at any other dpi every size
 // and place is scaled from it.
 #pragma once
@@ -20,5 +20,16 @@ RECT MainWindowRect(UINT dpi);
 
 // A control's rectangle in the window's client area at `dpi`.
 RECT ControlRect(const ControlSpec& entry, UINT dpi);
+
+// Registers the main window's class (kMainWindowClass) with `procedure`:
+// the arrow pointer, the 3-D face colour behind it, and `icon` (which may be
+// null) as both its large and its small icon. The icon must outlive the
+// windows of the class.
+bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC procedure, HICON icon);
+
+// Creates the main window of that class, hidden, with its caption and style,
+// at its centred rectangle for the screen's dpi. Its creation event runs
+// inside this call.
+HWND CreateMainWindow(HINSTANCE instance);
 
 }  // namespace tessavoid

@@ -28,7 +28,6 @@
 #include "common/paths.h"
 #include "online/page_addresses.h"
 #include "platform/dpi.h"
-#include "platform/gbk.h"
 #include "platform/http_read.h"
 #include "platform/library.h"
 #include "platform/module_path.h"
@@ -108,19 +107,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (g_steps.restrict) win::RestrictLibrarySearch();
   OleInitialize(nullptr);
 
-  WNDCLASSEXW cls = {};
-  cls.cbSize = sizeof cls;
-  cls.lpfnWndProc = FloorProc;
-  cls.hInstance = instance;
-  cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
-  if (g_steps.icon) cls.hIcon = cls.hIconSm = AppIcon(instance);
-  cls.lpszClassName = kMainWindowClass;
-  if (!RegisterClassExW(&cls)) return 1;
-  const RECT rect = MainWindowRect(win::ScreenDpi());
-  HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
-                                kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
-                                rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
+  if (!RegisterMainWindowClass(instance, FloorProc, g_steps.icon ? AppIcon(instance) : nullptr)) {
+    return 1;
+  }
+  HWND window = CreateMainWindow(instance);
   if (!window) return 1;
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);

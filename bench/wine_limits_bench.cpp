@@ -1,5 +1,6 @@
 // Under Wine: a click of the generate button for counts past what the list
-// box can show in good time, timed from the driving process until the
+// box can show in good time (and one name of 10,000 characters, about the
+// longest that still fits), timed from the driving process until the
 // window takes input again (the click has ended, or its message box that
 // tells of the limit is up), with what the click made: the list's lines (one
 // per name) and bytes, and whether the user was told of the limit.
@@ -32,7 +33,7 @@ void BenchLimitsScenario(const Context& context) {
     const char* chars;
   } pairs[] = {{"3", "2147483647"}, {"1", "100000"},    {"1e9", "1e9"},
                {"2147483647", "2"}, {"20000", "40"}, {"2147483647", "0"},
-               {"5000", "100"}, {"1", "12000"}};
+               {"2147483647", "4"}, {"5000", "100"}, {"1", "10000"}, {"1", "12000"}};
   std::printf("%-12s %-12s %9s %8s %9s  %s\n", "names", "chars", "seconds", "lines", "bytes",
               "told");
   for (const auto& pair : pairs) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/paths.h"
 #include "harness.h"
 #include "scenarios.h"
 
@@ -89,8 +90,8 @@ struct Variant {
 void BenchStartupScenario(const Context& context) {
   if (context.args.empty()) return Check(false, "the floor program is given");
   const int runs = context.args.size() > 1 ? std::max(1, _wtoi(context.args[1].c_str())) : 15;
-  const std::wstring folder = context.exe.substr(0, context.exe.rfind(L'\\'));
-  const std::wstring floor = folder + L"\\bench_startup_floor.exe";
+  const std::wstring floor = tessavoid::JoinPath(tessavoid::FolderOf(context.exe),
+                                                 L"bench_startup_floor.exe");
   if (!CopyFileW(context.args[0].c_str(), floor.c_str(), FALSE)) {
     return Check(false, "copy the floor beside the program");
   }

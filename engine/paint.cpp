@@ -5,7 +5,7 @@ namespace skin_engine {
 BufferedDc::BufferedDc(HDC target, const RECT& area)
     : target_(target),
       area_(area),
-      memory_(CreateCompatibleDC(target), DeleteDC),
+      memory_(CreateCompatibleDC(target)),
       bitmap_(CreateCompatibleBitmap(target, area.right - area.left, area.bottom - area.top)),
       selection_(memory_.get(), bitmap_.get()) {
   SetWindowOrgEx(dc(), area.left, area.top, nullptr);

@@ -3,9 +3,6 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <type_traits>
-
 #include "platform/scoped_win.h"
 
 namespace skin_engine {
@@ -25,7 +22,7 @@ class BufferedDc {
   RECT area_;
   // Released in reverse order: the bitmap is deselected, then deleted,
   // then the memory DC.
-  std::unique_ptr<std::remove_pointer_t<HDC>, BOOL(WINAPI*)(HDC)> memory_;
+  tessavoid::win::ScopedMemoryDc memory_;
   tessavoid::win::ScopedBitmap bitmap_;
   tessavoid::win::ScopedSelect selection_;
 };

@@ -38,8 +38,8 @@ bool FaceInstalled(const std::wstring& face) {
 LOGFONTW SystemCaptionFont(UINT dpi) {
   using SystemParametersInfoForDpiFunction = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
   static const auto for_dpi =
-      tessavoid::win::User32Function<SystemParametersInfoForDpiFunction>(
-          "SystemParametersInfoForDpi");
+      tessavoid::win::SystemFunction<SystemParametersInfoForDpiFunction>(
+          L"user32.dll", "SystemParametersInfoForDpi");
   NONCLIENTMETRICSW metrics = {};
   metrics.cbSize = sizeof metrics;
   if (for_dpi && for_dpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {

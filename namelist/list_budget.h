@@ -33,7 +33,7 @@ struct ShowCostModel {
 // The list's limits. The cost limit of 8 s in the model's terms keeps the
 // whole click (drawing, converting, setting, scrolling) within about 10 s
 // under Wine in the slower locale; it allows some 61,000 names of two
-// characters, 2,400 names of 100, or one name of about 10,000 characters.
+// characters, 2,400 names of 100, or one name of 10,000 characters.
 // The byte limit bounds memory whatever the lines are like.
 struct ListLimits {
   size_t bytes;

@@ -40,7 +40,6 @@ class TextSink final : public ListSink {
   void Append(std::string_view piece) override { text_.append(piece); }
   void CutTo(size_t bytes) override { text_.resize(bytes); }
   const std::string& text() const { return text_; }
-  void Reserve(size_t bytes) { text_.reserve(bytes); }
 
  private:
   std::string text_;

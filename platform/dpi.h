@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "platform/library.h"
 #include "platform/scoped_win.h"
 
 namespace tessavoid::win {
@@ -25,19 +26,11 @@ inline UINT ScreenDpi() {
   return dpi > 0 ? static_cast<UINT>(dpi) : kDesignDpi;
 }
 
-// A function of user32 by name, or nullptr where this Windows lacks it.
-template <typename Function>
-Function User32Function(const char* name) {
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
-                : nullptr;
-}
-
 // The dpi `window` is shown at: GetDpiForWindow (Windows 10 1607 on), else
 // the screen's.
 inline UINT WindowDpi(HWND window) {
   using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-  static const auto get_dpi = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+  static const auto get_dpi = SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
   const UINT dpi = get_dpi ? get_dpi(window) : 0;
   return dpi ? dpi : ScreenDpi();
 }
@@ -47,7 +40,7 @@ inline UINT WindowDpi(HWND window) {
 inline int MetricForDpi(int index, UINT dpi) {
   using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
   static const auto get_metric =
-      User32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+      SystemFunction<GetSystemMetricsForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi");
   if (get_metric) return get_metric(index, dpi);
   return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(ScreenDpi()));
 }

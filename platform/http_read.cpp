@@ -16,20 +16,10 @@ namespace {
 
 constexpr char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 
-class InternetHandle {
- public:
-  explicit InternetHandle(HINTERNET handle = nullptr) : handle_(handle) {}
-  ~InternetHandle() {
-    if (handle_) InternetCloseHandle(handle_);
-  }
-  InternetHandle(const InternetHandle&) = delete;
-  InternetHandle& operator=(const InternetHandle&) = delete;
-  HINTERNET get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-
- private:
-  HINTERNET handle_;
+struct InternetRelease {
+  void operator()(HINTERNET handle) const { InternetCloseHandle(handle); }
 };
+using InternetHandle = ScopedResource<HINTERNET, InternetRelease>;
 
 // The program's internet session: opened on first use, never closed.
 HINTERNET Session() {
@@ -75,11 +65,10 @@ bool CrackUrl(const std::string& url, UrlParts& parts) {
 
 size_t ReadBufferSize(HINTERNET request) {
   char value[32] = {};
-  DWORD size = sizeof value - 1;
-  if (!HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr)) {
-    return ReadBufferSizeFor({});
-  }
-  return ReadBufferSizeFor(std::string_view(value, size < sizeof value ? size : 0));
+  DWORD size = sizeof value - 1;  // HttpQueryInfo writes at most this many bytes here
+  const bool announced =
+      HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr) != FALSE;
+  return ReadBufferSizeFor(announced ? std::string_view(value, size) : std::string_view());
 }
 
 void ReadBody(std::string url, const BodySink& sink) {

@@ -7,6 +7,16 @@
 
 namespace tessavoid::win {
 
+// A function of a system library that the process has loaded, by name, or
+// nullptr where this Windows lacks it: for the functions that only newer
+// systems have.
+template <typename Function>
+Function SystemFunction(const wchar_t* module, const char* name) {
+  const HMODULE loaded = GetModuleHandleW(module);
+  return loaded ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(loaded, name)))
+                : nullptr;
+}
+
 // Limits where the process looks for libraries loaded by name, its own and
 // those the system loads for it, to the executable's folder and System32:
 // no library from the current folder or from PATH. Call it first thing.

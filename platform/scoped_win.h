@@ -9,36 +9,65 @@
 
 namespace tessavoid::win {
 
-// A GDI object (pen, brush, font, bitmap), deleted at scope end.
-template <typename T>
-class ScopedGdiObject {
+// A handle that one call releases: released at scope end, or handed on
+// with Detach, or moved to another owner. `Release` is a function object
+// that releases a handle of type T.
+template <typename T, typename Release>
+class ScopedResource {
  public:
-  explicit ScopedGdiObject(T object = nullptr) : object_(object) {}
-  ~ScopedGdiObject() { Reset(); }
-  ScopedGdiObject(ScopedGdiObject&& other) noexcept : object_(other.Detach()) {}
-  ScopedGdiObject& operator=(ScopedGdiObject&& other) noexcept {
+  explicit ScopedResource(T handle = nullptr) : handle_(handle) {}
+  ~ScopedResource() { Reset(); }
+  ScopedResource(ScopedResource&& other) noexcept : handle_(other.Detach()) {}
+  ScopedResource& operator=(ScopedResource&& other) noexcept {
     if (this != &other) Reset(other.Detach());
     return *this;
   }
-  ScopedGdiObject(const ScopedGdiObject&) = delete;
-  ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
+  ScopedResource(const ScopedResource&) = delete;
+  ScopedResource& operator=(const ScopedResource&) = delete;
 
-  T get() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
-  void Reset(T object = nullptr) {
-    if (object_) DeleteObject(object_);
-    object_ = object;
+  T get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+  void Reset(T handle = nullptr) {
+    if (handle_) Release()(handle_);
+    handle_ = handle;
   }
-  T Detach() { return std::exchange(object_, nullptr); }
+  T Detach() { return std::exchange(handle_, nullptr); }
 
  private:
-  T object_;
+  T handle_;
 };
 
+struct GdiObjectRelease {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+struct MemoryDcRelease {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+struct GlobalRelease {
+  void operator()(HGLOBAL block) const { GlobalFree(block); }
+};
+struct IconRelease {
+  void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+
+// A GDI object (pen, brush, font, bitmap), deleted at scope end.
+template <typename T>
+using ScopedGdiObject = ScopedResource<T, GdiObjectRelease>;
 using ScopedPen = ScopedGdiObject<HPEN>;
 using ScopedBrush = ScopedGdiObject<HBRUSH>;
 using ScopedFont = ScopedGdiObject<HFONT>;
 using ScopedBitmap = ScopedGdiObject<HBITMAP>;
+
+// A memory DC from CreateCompatibleDC, deleted at scope end.
+using ScopedMemoryDc = ScopedResource<HDC, MemoryDcRelease>;
+
+// A global memory block, freed at scope end unless it has been handed to
+// the system: call Detach only once the system has taken it (for the
+// clipboard, after SetClipboardData succeeded).
+using ScopedGlobal = ScopedResource<HGLOBAL, GlobalRelease>;
+
+// An icon loaded with LoadImage (not a shared one), destroyed at scope end.
+using ScopedIcon = ScopedResource<HICON, IconRelease>;
 
 // An object selected into a DC; the previous selection comes back at scope
 // end. The object itself stays with its owner.
@@ -116,52 +145,6 @@ class ScopedWaitCursor {
 
  private:
   HCURSOR previous_;
-};
-
-// A global memory block, freed at scope end unless it has been handed to
-// the system: call Detach only once the system has taken it (for the
-// clipboard, after SetClipboardData succeeded).
-class ScopedGlobal {
- public:
-  explicit ScopedGlobal(HGLOBAL block = nullptr) : block_(block) {}
-  ~ScopedGlobal() {
-    if (block_) GlobalFree(block_);
-  }
-  ScopedGlobal(ScopedGlobal&& other) noexcept : block_(other.Detach()) {}
-  ScopedGlobal& operator=(ScopedGlobal&& other) noexcept {
-    if (this != &other) {
-      if (block_) GlobalFree(block_);
-      block_ = other.Detach();
-    }
-    return *this;
-  }
-  ScopedGlobal(const ScopedGlobal&) = delete;
-  ScopedGlobal& operator=(const ScopedGlobal&) = delete;
-
-  HGLOBAL get() const { return block_; }
-  explicit operator bool() const { return block_ != nullptr; }
-  HGLOBAL Detach() { return std::exchange(block_, nullptr); }
-
- private:
-  HGLOBAL block_;
-};
-
-// An icon loaded with LoadImage (not a shared one), destroyed at scope end.
-class ScopedIcon {
- public:
-  explicit ScopedIcon(HICON icon = nullptr) : icon_(icon) {}
-  ~ScopedIcon() { Reset(); }
-  ScopedIcon(const ScopedIcon&) = delete;
-  ScopedIcon& operator=(const ScopedIcon&) = delete;
-
-  HICON get() const { return icon_; }
-  void Reset(HICON icon = nullptr) {
-    if (icon_) DestroyIcon(icon_);
-    icon_ = icon;
-  }
-
- private:
-  HICON icon_;
 };
 
 }  // namespace tessavoid::win

@@ -14,7 +14,6 @@
 #include "common/paths.h"
 #include "platform/dpi.h"
 #include "platform/edit_box.h"
-#include "platform/gbk.h"
 #include "platform/module_path.h"
 #include "platform/scoped_win.h"
 #include "skin/engine_interface.h"
@@ -58,22 +57,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // Held until the window is gone, at the end of the program.
   const win::ScopedIcon icon(static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, 0)));
-  WNDCLASSEXW cls = {};
-  cls.cbSize = sizeof cls;
-  cls.lpfnWndProc = PreviewProc;
-  cls.hInstance = instance;
-  cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
-  cls.hIcon = icon.get();
-  cls.lpszClassName = kMainWindowClass;
-  RegisterClassExW(&cls);
+  RegisterMainWindowClass(instance, PreviewProc, icon.get());
   // Created for the screen's dpi, then laid out for the window's own.
-  RECT rect = MainWindowRect(win::ScreenDpi());
-  HWND window = CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
-                                kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
-                                rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
+  HWND window = CreateMainWindow(instance);
   const UINT dpi = win::WindowDpi(window);
-  rect = MainWindowRect(dpi);
+  const RECT rect = MainWindowRect(dpi);
   SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
   const win::ScopedFont font = MakeControlFont(dpi);
