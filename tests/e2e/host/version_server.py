@@ -39,6 +39,26 @@ RESPONSES = {
 # page that comes one byte a second and never ends.
 BOUND_SECONDS = 60
 
+# Pages with the title that do not end once it has come, each held open for
+# BOUND_SECONDS: mode -> (announced length or None for no header, seconds
+# between bytes or 0 for all at once). "slow-link" comes at 20 bytes a
+# second, the title 15 s after the answer starts.
+SLOW_LINK_TITLE_AT = 15
+SLOW_LINK_BYTES_PER_SECOND = 20
+HELD_OPEN = {
+    "held-open": (None, 0),
+    "length-over": (100, 0),
+    "slow-link": (None, 1 / SLOW_LINK_BYTES_PER_SECOND),
+}
+
+
+def held_open_page(mode):
+    body = page(TITLE)
+    if mode == "slow-link":
+        before = SLOW_LINK_TITLE_AT * SLOW_LINK_BYTES_PER_SECOND - body.index(TITLE.encode())
+        body = b"<!--" + b"." * (before - 7) + b"-->" + body
+    return body
+
 
 class Handler(socketserver.BaseRequestHandler):
     def handle(self):
@@ -72,12 +92,38 @@ class Handler(socketserver.BaseRequestHandler):
             except OSError:
                 pass  # the tool gave up and closed the connection
             return
+        if mode in HELD_OPEN:
+            self.hold_open(mode)
+            return
         status, body, announced = RESPONSES.get(mode, RESPONSES["title"])
         length = len(body) if announced is None else announced
         head = ("HTTP/1.0 %s\r\nContent-Type: text/html; charset=utf-8\r\n"
                 "Content-Length: %d\r\nConnection: close\r\n\r\n" % (status, length))
         self.request.sendall(head.encode("ascii") + body)
         # short-body closes here, before the announced length has been sent
+
+    def hold_open(self, mode):
+        extra, pause = HELD_OPEN[mode]
+        body = held_open_page(mode)
+        head = "HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+        if extra is not None:
+            head += "Content-Length: %d\r\n" % (len(body) + extra)
+        end = time.monotonic() + BOUND_SECONDS
+        try:
+            self.request.sendall(head.encode("ascii") + b"\r\n")
+            if pause:
+                for i in range(len(body)):
+                    self.request.sendall(body[i:i + 1])
+                    time.sleep(pause)
+            else:
+                self.request.sendall(body)
+            # The connection stays open after the page; the tool closes it.
+            while time.monotonic() < end:
+                self.request.settimeout(max(0.01, end - time.monotonic()))
+                if not self.request.recv(1):
+                    break
+        except OSError:
+            pass
 
 
 class Server(socketserver.ThreadingTCPServer):
