@@ -6,10 +6,18 @@ that moment (one word, "title" when the file is missing), so that a test can
 switch the page between starts of the tool. Every request's raw bytes are
 appended to LOG_FILE.
 
+A connection that opens with a TLS handshake is answered over TLS on the
+same port, with the server certificate that the mode names (tls-good,
+tls-unknown, tls-other-host, tls-expired: the files NAME.pem and NAME.key
+that make-tls-cases leaves in the folder "tls" beside MODE_FILE), and then
+gets the page with the title.
+
     version_server.py PORT MODE_FILE LOG_FILE
 """
+import os
 import socket
 import socketserver
+import ssl
 import sys
 import time
 
@@ -60,10 +68,16 @@ def held_open_page(mode):
     return body
 
 
+TLS_HANDSHAKE = b"\x16"
+
+
 class Handler(socketserver.BaseRequestHandler):
     def handle(self):
         data = b""
         self.request.settimeout(10)
+        mode = self.read_mode()
+        if not self.start_tls(mode):
+            return
         try:
             while b"\r\n\r\n" not in data:
                 chunk = self.request.recv(4096)
@@ -74,11 +88,6 @@ class Handler(socketserver.BaseRequestHandler):
             pass
         with open(self.server.log_file, "ab") as log:
             log.write(data + b"\n=====\n")
-        try:
-            with open(self.server.mode_file) as f:
-                mode = f.read().strip() or "title"
-        except OSError:
-            mode = "title"
         if mode == "stall":
             time.sleep(BOUND_SECONDS)
             return
@@ -101,6 +110,34 @@ class Handler(socketserver.BaseRequestHandler):
                 "Content-Length: %d\r\nConnection: close\r\n\r\n" % (status, length))
         self.request.sendall(head.encode("ascii") + body)
         # short-body closes here, before the announced length has been sent
+
+    def read_mode(self):
+        try:
+            with open(self.server.mode_file) as f:
+                return f.read().strip() or "title"
+        except OSError:
+            return "title"
+
+    def start_tls(self, mode):
+        """Wraps the connection in TLS when the client asks for it; False
+        when the handshake fails (the client refused the certificate)."""
+        try:
+            if self.request.recv(1, socket.MSG_PEEK) != TLS_HANDSHAKE:
+                return True
+        except OSError:
+            return False
+        name = mode[len("tls-"):] if mode.startswith("tls-") else "good"
+        folder = os.path.join(os.path.dirname(self.server.mode_file), "tls")
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(os.path.join(folder, name + ".pem"),
+                                os.path.join(folder, name + ".key"))
+        try:
+            self.request = context.wrap_socket(self.request, server_side=True)
+        except (ssl.SSLError, OSError) as error:
+            with open(self.server.log_file, "ab") as log:
+                log.write(b"TLS handshake failed: %s\n=====\n" % str(error).encode())
+            return False
+        return True
 
     def hold_open(self, mode):
         extra, pause = HELD_OPEN[mode]
