@@ -48,7 +48,9 @@ target_include_directories(tessavoid_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tessavoid_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_link_libraries(tessavoid_platform PUBLIC tessavoid_core)
 
-add_executable(TessavoID WIN32
+# The program without its page addresses, so that the tests can link a copy
+# that checks an https version page.
+add_library(tessavoid_program OBJECT
   app/main.cpp
   app/program.cpp
   app/main_window.cpp
@@ -62,7 +64,6 @@ add_executable(TessavoID WIN32
   app/generate_list.cpp
   app/remove_duplicate_lines.cpp
   app/copy_list.cpp
-  online/page_addresses.cpp
   online/forum_link.cpp
   online/version_gate.cpp
   skin/skin_deployment.cpp
@@ -70,12 +71,22 @@ add_executable(TessavoID WIN32
   ${SKIN_TABLE_CPP}
   ${CMAKE_BINARY_DIR}/app.rc
 )
-target_compile_definitions(TessavoID PRIVATE
-  TESSAVOID_VERSION_PAGE_URL="${TESSAVOID_VERSION_PAGE_URL}"
-  TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
-target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 wininet
-                      oleacc oleaut32 uuid comctl32 ${TESSAVOID_STATIC_LINK})
-target_link_options(TessavoID PRIVATE -municode -mwindows)
-add_dependencies(TessavoID skin_engine)
+target_link_libraries(tessavoid_program PRIVATE tessavoid_core tessavoid_platform)
+add_dependencies(tessavoid_program skin_engine)
+
+# TessavoID.exe, or a copy of it under another target name, checking
+# `version_page_url`.
+function(tessavoid_program_exe target version_page_url)
+  add_executable(${target} WIN32 ${CMAKE_SOURCE_DIR}/online/page_addresses.cpp)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME TessavoID)
+  target_compile_definitions(${target} PRIVATE
+    TESSAVOID_VERSION_PAGE_URL="${version_page_url}"
+    TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
+  target_link_libraries(${target} PRIVATE tessavoid_program tessavoid_core tessavoid_platform
+                        ole32 shell32 wininet oleacc oleaut32 uuid comctl32
+                        ${TESSAVOID_STATIC_LINK})
+  target_link_options(${target} PRIVATE -municode -mwindows)
+endfunction()
+tessavoid_program_exe(TessavoID "${TESSAVOID_VERSION_PAGE_URL}")
 
 add_subdirectory(tests/e2e)

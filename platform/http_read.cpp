@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,13 +102,18 @@ void ReadBody(std::string url, const BodySink& sink) {
   static const char kHeaders[] = "Accept: */*\r\n\r\n";
   if (!HttpSendRequestA(request.get(), kHeaders, sizeof kHeaders - 1, nullptr, 0)) return;
 
+  // A synchronous read returns only once it has filled what it was asked
+  // for or the body has ended, so each read asks for no more than has
+  // already arrived: the sink sees every piece as it comes. When nothing is
+  // waiting, one byte is asked for, which returns as soon as anything comes
+  // or with none at the end of the body.
   std::vector<char> buffer(ReadBufferSize(request.get()));
   for (;;) {
+    DWORD available = 0;
+    if (!InternetQueryDataAvailable(request.get(), &available, 0, 0)) return;
+    const DWORD ask = std::clamp<DWORD>(available, 1, static_cast<DWORD>(buffer.size()));
     DWORD got = 0;
-    if (!InternetReadFile(request.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got) ||
-        got == 0) {
-      return;
-    }
+    if (!InternetReadFile(request.get(), buffer.data(), ask, &got) || got == 0) return;
     if (sink(std::string_view(buffer.data(), got))) return;
   }
 }

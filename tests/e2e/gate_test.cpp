@@ -6,8 +6,12 @@
 namespace e2e {
 
 void GatePassScenario(const Context& context) {
+  // A page may take up to the check's 20 s deadline to bring the title.
+  const DWORD started = GetTickCount();
   App app(context.exe);
-  CHECK_TRUE(app.WaitWindow() != nullptr, "the gate passes and the window appears");
+  const bool shown = app.WaitWindow(30000) != nullptr;
+  CHECK_TRUE(shown, "the gate passes and the window appears (after " +
+                        std::to_string(GetTickCount() - started) + " ms)");
   if (!app.window()) return;
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
   CHECK_TRUE(app.WaitExit() == 0, "exit code 0");

@@ -6,10 +6,18 @@ that moment (one word, "title" when the file is missing), so that a test can
 switch the page between starts of the tool. Every request's raw bytes are
 appended to LOG_FILE.
 
+A connection that opens with a TLS handshake is answered over TLS on the
+same port, with the server certificate that the mode names (tls-good,
+tls-unknown, tls-other-host, tls-expired: the files NAME.pem and NAME.key
+that make-tls-cases leaves in the folder "tls" beside MODE_FILE), and then
+gets the page with the title.
+
     version_server.py PORT MODE_FILE LOG_FILE
 """
+import os
 import socket
 import socketserver
+import ssl
 import sys
 import time
 
@@ -39,11 +47,37 @@ RESPONSES = {
 # page that comes one byte a second and never ends.
 BOUND_SECONDS = 60
 
+# Pages with the title that do not end once it has come, each held open for
+# BOUND_SECONDS: mode -> (announced length or None for no header, seconds
+# between bytes or 0 for all at once). "slow-link" comes at 20 bytes a
+# second, the title 15 s after the answer starts.
+SLOW_LINK_TITLE_AT = 15
+SLOW_LINK_BYTES_PER_SECOND = 20
+HELD_OPEN = {
+    "held-open": (None, 0),
+    "length-over": (100, 0),
+    "slow-link": (None, 1 / SLOW_LINK_BYTES_PER_SECOND),
+}
+
+
+def held_open_page(mode):
+    body = page(TITLE)
+    if mode == "slow-link":
+        before = SLOW_LINK_TITLE_AT * SLOW_LINK_BYTES_PER_SECOND - body.index(TITLE.encode())
+        body = b"<!--" + b"." * (before - 7) + b"-->" + body
+    return body
+
+
+TLS_HANDSHAKE = b"\x16"
+
 
 class Handler(socketserver.BaseRequestHandler):
     def handle(self):
         data = b""
         self.request.settimeout(10)
+        mode = self.read_mode()
+        if not self.start_tls(mode):
+            return
         try:
             while b"\r\n\r\n" not in data:
                 chunk = self.request.recv(4096)
@@ -54,11 +88,6 @@ class Handler(socketserver.BaseRequestHandler):
             pass
         with open(self.server.log_file, "ab") as log:
             log.write(data + b"\n=====\n")
-        try:
-            with open(self.server.mode_file) as f:
-                mode = f.read().strip() or "title"
-        except OSError:
-            mode = "title"
         if mode == "stall":
             time.sleep(BOUND_SECONDS)
             return
@@ -72,12 +101,66 @@ class Handler(socketserver.BaseRequestHandler):
             except OSError:
                 pass  # the tool gave up and closed the connection
             return
+        if mode in HELD_OPEN:
+            self.hold_open(mode)
+            return
         status, body, announced = RESPONSES.get(mode, RESPONSES["title"])
         length = len(body) if announced is None else announced
         head = ("HTTP/1.0 %s\r\nContent-Type: text/html; charset=utf-8\r\n"
                 "Content-Length: %d\r\nConnection: close\r\n\r\n" % (status, length))
         self.request.sendall(head.encode("ascii") + body)
         # short-body closes here, before the announced length has been sent
+
+    def read_mode(self):
+        try:
+            with open(self.server.mode_file) as f:
+                return f.read().strip() or "title"
+        except OSError:
+            return "title"
+
+    def start_tls(self, mode):
+        """Wraps the connection in TLS when the client asks for it; False
+        when the handshake fails (the client refused the certificate)."""
+        try:
+            if self.request.recv(1, socket.MSG_PEEK) != TLS_HANDSHAKE:
+                return True
+        except OSError:
+            return False
+        name = mode[len("tls-"):] if mode.startswith("tls-") else "good"
+        folder = os.path.join(os.path.dirname(self.server.mode_file), "tls")
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(os.path.join(folder, name + ".pem"),
+                                os.path.join(folder, name + ".key"))
+        try:
+            self.request = context.wrap_socket(self.request, server_side=True)
+        except (ssl.SSLError, OSError) as error:
+            with open(self.server.log_file, "ab") as log:
+                log.write(b"TLS handshake failed: %s\n=====\n" % str(error).encode())
+            return False
+        return True
+
+    def hold_open(self, mode):
+        extra, pause = HELD_OPEN[mode]
+        body = held_open_page(mode)
+        head = "HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+        if extra is not None:
+            head += "Content-Length: %d\r\n" % (len(body) + extra)
+        end = time.monotonic() + BOUND_SECONDS
+        try:
+            self.request.sendall(head.encode("ascii") + b"\r\n")
+            if pause:
+                for i in range(len(body)):
+                    self.request.sendall(body[i:i + 1])
+                    time.sleep(pause)
+            else:
+                self.request.sendall(body)
+            # The connection stays open after the page; the tool closes it.
+            while time.monotonic() < end:
+                self.request.settimeout(max(0.01, end - time.monotonic()))
+                if not self.request.recv(1):
+                    break
+        except OSError:
+            pass
 
 
 class Server(socketserver.ThreadingTCPServer):
