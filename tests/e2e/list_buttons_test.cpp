@@ -59,6 +59,7 @@ std::wstring CopyAndAnswer(App& app) {
   const LONG style = GetWindowLongW(box, GWL_STYLE);
   CHECK_TRUE(GetWindow(box, GW_OWNER) == nullptr, "the message box has no owner");
   CHECK_TRUE((style & WS_VISIBLE) != 0, "the message box is shown");
+  CHECK_TRUE(!IsWindowEnabled(app.window()), "the main window takes no input while it is open");
   PressOk(box);
   WaitFor([&] { return !IsWindow(box); });
   return message;
