@@ -49,12 +49,16 @@ std::wstring ToWide(std::string_view gbk) {
 void ToGbk(std::wstring_view wide, std::string& out) {
   out.clear();
   if (wide.empty()) return;
-  const int n = WideCharToMultiByte(kGbkCodePage, 0, wide.data(),
+  // Without the flag the converter puts a look-alike for some characters
+  // that GBK has not (à for À, ā for Ā): another character than the one
+  // typed. With it every such character becomes "?".
+  constexpr DWORD kFlags = WC_NO_BEST_FIT_CHARS;
+  const int n = WideCharToMultiByte(kGbkCodePage, kFlags, wide.data(),
                                     static_cast<int>(wide.size()), nullptr, 0,
                                     nullptr, nullptr);
   if (n <= 0) return;
   out.resize(static_cast<size_t>(n));
-  WideCharToMultiByte(kGbkCodePage, 0, wide.data(), static_cast<int>(wide.size()),
+  WideCharToMultiByte(kGbkCodePage, kFlags, wide.data(), static_cast<int>(wide.size()),
                       out.data(), n, nullptr, nullptr);
 }
 

@@ -112,6 +112,7 @@ void ListButtonsScenario(const Context& context) {
       {L"€\r\n€\r\n萌\r\n€\r\n", L"€\r\n萌\r\n"},
       {L"\xF8F5萌\r\n\xF8F5\r\n\xF8F5萌\r\n\xF8F5\r\n", L"\xF8F5萌\r\n\xF8F5\r\n"},
       {L"한1\r\n핝1\r\n한1", L"한1\r\n핝1\r\n"},
+      {L"À1\r\nà1\r\nÀ1", L"À1\r\nà1\r\n"},
   };
   for (const DedupCase& c : dedups) {
     SetWideText(list, c.typed);
@@ -148,6 +149,7 @@ void ListButtonsScenario(const Context& context) {
       {L"a€\r\n€\r\n", "a\x80\r\n\x80\r\n"},
       {L"\xF8F5萌\r\n", "\xFF\xC3\xC8\r\n"},
       {L"한1\r\n핝1", "?1\r\n?1"},
+      {L"À1\r\nà1", "?1\r\n\xA8\xA4" "1"},  // GBK has à but no À, nor a look-alike for it
   };
   for (const CopyCase& c : copies) {
     SetWideText(list, c.shown);
