@@ -9,7 +9,7 @@
 namespace tessavoid {
 
 void CopyListToClipboard() {
-  const std::string text = win::ReadEditText(win::Control(ids::kNameList));
+  const std::wstring text = win::ReadEditWideText(win::Control(ids::kNameList));
   bool copied = false;
   {
     win::Clipboard clipboard;  // no owner window

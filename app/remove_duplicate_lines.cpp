@@ -4,14 +4,15 @@
 #include "namelist/duplicate_removal.h"
 #include "platform/controls.h"
 #include "platform/edit_box.h"
-#include "platform/gbk.h"
 
 namespace tessavoid {
 
 void RemoveDuplicateLines() {
+  // The list is rebuilt from the box's own text, so that a character GBK has
+  // not stays as it is. On a text GBK can hold, lines are equal as texts
+  // exactly when their GBK bytes are, so the result is the same.
   const HWND list = win::Control(ids::kNameList);
-  const std::string rebuilt = UniqueLines(win::ReadEditText(list));
-  win::ReplaceAndShowEnd(list, win::ToWide(rebuilt));
+  win::ReplaceAndShowEnd(list, UniqueLines(win::ReadEditWideText(list)));
 }
 
 }  // namespace tessavoid

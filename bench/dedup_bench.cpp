@@ -14,6 +14,7 @@
 
 #include "namelist/char_draw.h"
 #include "namelist/duplicate_removal.h"
+#include "namelist/gbk_lead_byte.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ size_t FloorPass(std::string_view text, size_t lines) {
       i += 2;
       start = i;
     } else {
-      i += static_cast<unsigned char>(text[i]) >= 0x80 ? 2 : 1;
+      i += IsGbkLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
     }
   }
   if (start < text.size()) seen.insert(text.substr(start));

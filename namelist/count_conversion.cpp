@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "namelist/gbk_lead_byte.h"
+
 namespace tessavoid {
 
 std::string NormalizeFullWidth(std::string_view text) {
@@ -10,7 +12,7 @@ std::string NormalizeFullWidth(std::string_view text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
+    if (!IsGbkLeadByte(lead)) {
       out.push_back(static_cast<char>(lead));
       continue;
     }

@@ -1,5 +1,7 @@
 #include "namelist/list_budget.h"
 
+#include "namelist/gbk_lead_byte.h"
+
 namespace tessavoid {
 
 bool ListBudget::TakeBytes(std::string_view piece) {
@@ -8,16 +10,17 @@ bool ListBudget::TakeBytes(std::string_view piece) {
   uint64_t lines = lines_;
   uint64_t chars = line_chars_;
   bool after_cr = after_cr_;
-  bool in_char = in_char_;
+  bool after_lead = after_lead_;
   auto add_char = [&] {
     cost += NextCharCost(chars);
     ++chars;
   };
   for (const char c : piece) {
     const auto byte = static_cast<unsigned char>(c);
-    if (in_char) {  // the second byte of a two-byte character
-      in_char = false;
-      continue;
+    if (after_lead) {
+      after_lead = false;
+      if (CanBeGbkTrailByte(byte)) continue;  // the second byte of the character
+      // Otherwise the lead byte stood alone, and this byte is read on its own.
     }
     if (after_cr) {
       after_cr = false;
@@ -32,7 +35,7 @@ bool ListBudget::TakeBytes(std::string_view piece) {
     if (byte == '\r') {
       after_cr = true;
     } else {
-      in_char = byte >= 0x80;
+      after_lead = IsGbkLeadByte(byte);
       add_char();
     }
   }
@@ -42,7 +45,7 @@ bool ListBudget::TakeBytes(std::string_view piece) {
   lines_ = lines;
   line_chars_ = chars;
   after_cr_ = after_cr;
-  in_char_ = in_char;
+  after_lead_ = after_lead;
   return true;
 }
 

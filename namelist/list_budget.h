@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "namelist/gbk_lead_byte.h"
+
 namespace tessavoid {
 
 // Showing a list means one replacement of the list box's whole text, and
@@ -21,8 +23,8 @@ namespace tessavoid {
 // breaks into n / 7 rows, and each row is found by measuring what is left of
 // the line. A single line of 16,000 characters took 13 s; 10,000 lines of
 // two characters 0.8 s. The constants below are those figures in
-// nanoseconds, rounded up. Characters are counted as GBK characters: a byte
-// of 0x80 or above starts a two-byte character.
+// nanoseconds, rounded up. Characters and lines are counted as the box
+// shows them (ListBudget, below).
 struct ShowCostModel {
   static constexpr uint64_t kEmptyLine = 500;
   static constexpr uint64_t kLine = 80'000;
@@ -45,8 +47,11 @@ struct ListLimits {
 };
 
 // Keeps account of a list text as it grows: its bytes, its lines and the
-// cost of showing it. A CR LF ends a line, also when its two bytes come in
-// separate pieces.
+// cost of showing it, counted as the box shows the text once converted. A
+// CR LF ends a line, also when its two bytes come in separate pieces, and
+// whatever byte stands before it. A lead byte takes the byte after it into
+// its character when that can be a second byte; otherwise it is a character
+// of its own, as is every byte that is no lead byte.
 class ListBudget {
  public:
   explicit ListBudget(ListLimits limits) : limits_(limits) {}
@@ -56,8 +61,11 @@ class ListBudget {
   bool Take(std::string_view piece) {
     // The pieces of a generated list take a short way: a two-byte character
     // or a CR LF that comes at a character start with no CR before it.
-    if (piece.size() == 2 && !after_cr_ && !in_char_) {
-      if (static_cast<unsigned char>(piece[0]) >= 0x80) return TakeCharacter();
+    if (piece.size() == 2 && !after_cr_ && !after_lead_) {
+      if (IsGbkLeadByte(static_cast<unsigned char>(piece[0])) &&
+          CanBeGbkTrailByte(static_cast<unsigned char>(piece[1]))) {
+        return TakeCharacter();
+      }
       if (piece[0] == '\r' && piece[1] == '\n') return TakeLineEnd();
     }
     return TakeBytes(piece);
@@ -104,7 +112,7 @@ class ListBudget {
   uint64_t lines_ = 0;
   uint64_t line_chars_ = 0;  // characters of the open line
   bool after_cr_ = false;    // the last byte taken was a CR at a character start
-  bool in_char_ = false;     // the last byte taken started a two-byte character
+  bool after_lead_ = false;  // the last byte taken was a lead byte at a character start
 };
 
 }  // namespace tessavoid

@@ -32,12 +32,12 @@ bool PutBlock(UINT format, ScopedGlobal block) {
 
 }  // namespace
 
-bool Clipboard::PutText(std::string_view gbk) {
+bool Clipboard::PutText(std::wstring_view text) {
+  const std::string gbk = ToGbk(text);
   if (!PutBlock(CF_TEXT, BlockWith(gbk.data(), gbk.size(), gbk.size() + 1))) return false;
 
-  const std::wstring wide = ToWide(gbk);
-  PutBlock(CF_UNICODETEXT, BlockWith(wide.c_str(), wide.size() * sizeof(wchar_t),
-                                     (wide.size() + 1) * sizeof(wchar_t)));
+  PutBlock(CF_UNICODETEXT, BlockWith(text.data(), text.size() * sizeof(wchar_t),
+                                     (text.size() + 1) * sizeof(wchar_t)));
   const LCID chinese_prc = MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), SORT_DEFAULT);
   PutBlock(CF_LOCALE, BlockWith(&chinese_prc, sizeof chinese_prc, sizeof chinese_prc));
   return true;

@@ -19,12 +19,12 @@ class Clipboard {
   bool is_open() const { return open_; }
   void Empty() { EmptyClipboard(); }
 
-  // Puts the GBK bytes unchanged as CF_TEXT, NUL-terminated. So that the
-  // text pastes correctly into programs on any system locale, the same text
-  // also goes on as CF_UNICODETEXT, with CF_LOCALE naming Chinese (PRC).
-  // False when the CF_TEXT block cannot be allocated or the clipboard does
-  // not take it.
-  bool PutText(std::string_view gbk);
+  // Puts the text as CF_TEXT in GBK, NUL-terminated, with "?" for each
+  // character that GBK has not. So that the text pastes whole into programs
+  // on any system locale, the text itself also goes on as CF_UNICODETEXT,
+  // with CF_LOCALE naming Chinese (PRC). False when the CF_TEXT block cannot
+  // be allocated or the clipboard does not take it.
+  bool PutText(std::wstring_view text);
 
  private:
   bool open_;

@@ -4,12 +4,22 @@
 
 namespace tessavoid::win {
 
-void ReadEditText(HWND box, std::string& out, std::wstring& scratch) {
+void ReadEditWideText(HWND box, std::wstring& out) {
   const LRESULT length = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
-  scratch.resize(static_cast<size_t>(length) + 1);
-  const LRESULT got = SendMessageW(box, WM_GETTEXT, static_cast<WPARAM>(scratch.size()),
-                                   reinterpret_cast<LPARAM>(scratch.data()));
-  scratch.resize(static_cast<size_t>(got));
+  out.resize(static_cast<size_t>(length) + 1);
+  const LRESULT got = SendMessageW(box, WM_GETTEXT, static_cast<WPARAM>(out.size()),
+                                   reinterpret_cast<LPARAM>(out.data()));
+  out.resize(static_cast<size_t>(got));
+}
+
+std::wstring ReadEditWideText(HWND box) {
+  std::wstring out;
+  ReadEditWideText(box, out);
+  return out;
+}
+
+void ReadEditText(HWND box, std::string& out, std::wstring& scratch) {
+  ReadEditWideText(box, scratch);
   ToGbk(scratch, out);
 }
 

@@ -1,4 +1,5 @@
-// Reading and writing the content of an edit control as GBK text.
+// Reading and writing the content of an edit control, as GBK text or as the
+// box's own text.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +9,12 @@
 
 namespace tessavoid::win {
 
-// The box's current text, in GBK. `scratch` is reused between calls.
+// The box's own text, as it holds it (UTF-16).
+void ReadEditWideText(HWND box, std::wstring& out);
+std::wstring ReadEditWideText(HWND box);
+
+// The box's current text, in GBK: a character that GBK has not becomes "?".
+// `scratch` is reused between calls.
 void ReadEditText(HWND box, std::string& out, std::wstring& scratch);
 std::string ReadEditText(HWND box);
 

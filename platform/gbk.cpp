@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "namelist/gbk_lead_byte.h"
+
 namespace tessavoid::win {
 
 namespace {
@@ -21,14 +23,14 @@ void AppendWide(std::string_view gbk, std::wstring& out) {
 
 void ToWide(std::string_view gbk, std::wstring& out) {
   out.clear();
-  // A lead byte followed by a byte below 0x40 is no character; the converter
-  // would take both bytes for one unknown character and so swallow a CR or
-  // LF after it. Such a lead byte is converted on its own, and the byte after
-  // it keeps its meaning: a line end stays a line end.
+  // A lead byte followed by a byte that cannot be a second byte is no
+  // character; the converter would take both bytes for one unknown character
+  // and so swallow a CR or LF after it. Such a lead byte is converted on its
+  // own, and the byte after it keeps its meaning: a line end stays a line end.
   size_t start = 0;
   for (size_t i = 0; i + 1 < gbk.size(); ++i) {
-    if (static_cast<unsigned char>(gbk[i]) < 0x81) continue;
-    if (static_cast<unsigned char>(gbk[i + 1]) < 0x40) {
+    if (!IsGbkLeadByte(static_cast<unsigned char>(gbk[i]))) continue;
+    if (!CanBeGbkTrailByte(static_cast<unsigned char>(gbk[i + 1]))) {
       AppendWide(gbk.substr(start, i + 1 - start), out);
       start = i + 1;
     } else {
@@ -47,12 +49,16 @@ std::wstring ToWide(std::string_view gbk) {
 void ToGbk(std::wstring_view wide, std::string& out) {
   out.clear();
   if (wide.empty()) return;
-  const int n = WideCharToMultiByte(kGbkCodePage, 0, wide.data(),
+  // Without the flag the converter puts a look-alike for some characters
+  // that GBK has not (à for À, ā for Ā): another character than the one
+  // typed. With it every such character becomes "?".
+  constexpr DWORD kFlags = WC_NO_BEST_FIT_CHARS;
+  const int n = WideCharToMultiByte(kGbkCodePage, kFlags, wide.data(),
                                     static_cast<int>(wide.size()), nullptr, 0,
                                     nullptr, nullptr);
   if (n <= 0) return;
   out.resize(static_cast<size_t>(n));
-  WideCharToMultiByte(kGbkCodePage, 0, wide.data(), static_cast<int>(wide.size()),
+  WideCharToMultiByte(kGbkCodePage, kFlags, wide.data(), static_cast<int>(wide.size()),
                       out.data(), n, nullptr, nullptr);
 }
 

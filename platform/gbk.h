@@ -14,6 +14,7 @@ inline constexpr unsigned kGbkCodePage = 936;
 // character; it cannot stand in a Unicode text as it was.
 std::wstring ToWide(std::string_view gbk);
 void ToWide(std::string_view gbk, std::wstring& out);
+// A character that GBK has not becomes "?".
 std::string ToGbk(std::wstring_view wide);
 void ToGbk(std::wstring_view wide, std::string& out);
 

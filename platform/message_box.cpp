@@ -9,8 +9,15 @@
 namespace tessavoid::win {
 
 void ShowUntitledMessage(std::string_view gbk_text) {
+  // The box has no owner, so when it closes nothing hands the activation
+  // back to the window that was active before it; under Wine without a
+  // window manager no window of the program is active then, and the keyboard
+  // reaches none of them. That window is activated again, and takes the
+  // focus back to the control that had it.
+  const HWND active = GetActiveWindow();
   MessageBoxW(nullptr, ToWide(gbk_text).c_str(), ToWide("信息：").c_str(),
               MB_OK | MB_TASKMODAL);
+  if (active && IsWindow(active)) SetForegroundWindow(active);
 }
 
 void ShowErrorBox(const char* gbk_text) {

@@ -291,7 +291,7 @@ void GenerateAndCopy(App& app, UINT dpi) {
   CHECK_TRUE(box != nullptr, "copying shows its message" + At(dpi));
   if (!box) return;
   Settle(box, 300);
-  CHECK_TRUE(MessageBoxText(box) == "复制成功！", "copying succeeds" + At(dpi));
+  CHECK_TRUE(MessageBoxWideText(box) == L"复制成功！", "copying succeeds" + At(dpi));
   const POINT main_frame = FrameOffset(app.window()), box_frame = FrameOffset(box);
   CHECK_TRUE(main_frame.x == box_frame.x && main_frame.y == box_frame.y,
              "the message box's frame and caption are the window's" + At(dpi) + ": " +

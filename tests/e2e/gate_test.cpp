@@ -38,7 +38,7 @@ void GateFailScenario(const Context& context) {
   if (!box) return;
   CHECK_TRUE(waited <= kOutcomeWithinMs,
              "it appears within 30 s, whatever the server does (" + std::to_string(waited) + " ms)");
-  CHECK_TRUE(MessageBoxText(box) == "该版本已更新，请重新下载！", "it reads 该版本已更新，请重新下载！");
+  CHECK_TRUE(MessageBoxWideText(box) == L"该版本已更新，请重新下载！", "it reads 该版本已更新，请重新下载！");
   CHECK_TRUE(GetWindow(box, GW_OWNER) == nullptr, "the message box has no owner");
   PressOk(box);
   const DWORD code = app.WaitExit();

@@ -2,9 +2,10 @@
 // the state the list box is left in.
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "harness.h"
-#include "namelist/char_draw.h"
+#include "platform/gbk.h"
 #include "scenarios.h"
 
 namespace e2e {
@@ -22,25 +23,43 @@ Boxes BoxesOf(const App& app) {
           app.Control(kCharacterSetBox), app.Control(kGenerateButton)};
 }
 
-std::string Generate(const Boxes& b, const std::string& count, const std::string& chars,
-                     const std::string& custom) {
+// The list the box shows after a click with these texts in the boxes.
+std::wstring Generate(const Boxes& b, const std::string& count, const std::string& chars,
+                      const std::wstring& custom) {
   SetText(b.count, count);
   SetText(b.chars, chars);
-  SetText(b.custom, custom);
+  SetWideText(b.custom, custom);
   ClickAndWait(b.generate);
-  return Text(b.list);
+  return WideText(b.list);
 }
 
-bool AllUnitsFrom(const std::string& list, std::string_view set, size_t units_per_line) {
-  std::set<std::string> allowed;
-  for (size_t p = 1; p <= set.size(); p += 2) allowed.insert(std::string(set.substr(p - 1, 2)));
-  for (const std::string& line : Lines(list)) {
-    if (line.size() != units_per_line * 2) return false;
-    for (size_t i = 0; i < line.size(); i += 2) {
-      if (!allowed.count(line.substr(i, 2))) return false;
+// The units of the built-in set as the box shows them, one character each.
+const std::vector<std::wstring> kDefaultUnits = [] {
+  std::vector<std::wstring> units;
+  for (wchar_t c : std::wstring(L"萌月天神儿璇梅媚夜汪凝紫玲雪女恋魂淡晶婧女铃可心馨欣")) {
+    units.emplace_back(1, c);
+  }
+  return units;
+}();
+
+// Whether every line is `units_per_line` units, each one of `units`.
+bool AllUnitsFrom(const std::wstring& list, const std::vector<std::wstring>& units,
+                  size_t units_per_line) {
+  const std::set<std::wstring> allowed(units.begin(), units.end());
+  const size_t unit_size = units.front().size();
+  for (const std::wstring& line : Lines(list)) {
+    if (line.size() != units_per_line * unit_size) return false;
+    for (size_t i = 0; i < line.size(); i += unit_size) {
+      if (!allowed.count(line.substr(i, unit_size))) return false;
     }
   }
   return true;
+}
+
+size_t Count(const std::wstring& text, const std::wstring& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::wstring::npos; at = text.find(what, at + 1)) ++n;
+  return n;
 }
 
 }  // namespace
@@ -50,11 +69,10 @@ void GenerationScenario(const Context& context) {
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   const Boxes b = BoxesOf(app);
 
-  std::string list = Generate(b, "3", "2", "");
-  CHECK_TRUE(list.size() == 18 && Lines(list).size() == 3 && list.substr(16) == "\r\n",
-             "3 names of 2 characters: 18 bytes, every line ended by CR LF");
-  CHECK_TRUE(AllUnitsFrom(list, tessavoid::kDefaultCharacterSet, 2),
-             "an empty custom set draws from the built-in set");
+  std::wstring list = Generate(b, "3", "2", L"");
+  CHECK_TRUE(list.size() == 12 && Lines(list).size() == 3 && list.substr(10) == L"\r\n",
+             "3 names of 2 characters, every line ended by CR LF");
+  CHECK_TRUE(AllUnitsFrom(list, kDefaultUnits, 2), "an empty custom set draws from the built-in set");
 
   struct CountCase {
     const char* text;
@@ -62,57 +80,90 @@ void GenerationScenario(const Context& context) {
   } counts[] = {{"3.7", 3}, {"-2", 0}, {"-0.9", 0}, {"abc", 0}, {"0x10", 0}, {"", 0},
                 {" 5", 5},  {"5abc", 5}, {"１２", 12}};
   for (const CountCase& c : counts) {
-    list = Generate(b, c.text, "1", "");
+    list = Generate(b, c.text, "1", L"");
     CHECK_TRUE(Lines(list).size() == c.names, std::string("count text \"") + c.text + "\"");
   }
 
-  list = Generate(b, "4", "0", "");
-  CHECK_TRUE(list == "\r\n\r\n\r\n\r\n", "names of zero characters are empty lines");
-  list = Generate(b, "0", "3", "");
+  list = Generate(b, "4", "0", L"");
+  CHECK_TRUE(list == L"\r\n\r\n\r\n\r\n", "names of zero characters are empty lines");
+  list = Generate(b, "0", "3", L"");
   CHECK_TRUE(list.empty(), "a count of 0 empties the list");
 
-  list = Generate(b, "5", "3", "萌");
-  CHECK_TRUE(list == "萌萌萌\r\n萌萌萌\r\n萌萌萌\r\n萌萌萌\r\n萌萌萌\r\n",
-             "a custom set of one character repeats it");
-  list = Generate(b, "20", "1", "ab");
-  CHECK_TRUE(AllUnitsFrom(list, "ab", 1) && Lines(list).size() == 20, "the set ab gives only ab");
-  list = Generate(b, "400", "1", "abc");
+  // Custom sets, each with what the box shows on every line where that is
+  // certain. Names of one unit, whatever its bytes, are short lines and stay
+  // far within the limits: no message, every name made on a line of its own.
+  struct SetCase {
+    const wchar_t* set;
+    const char* count;
+    const char* chars;
+    const wchar_t* line;  // every line, or null
+  } sets[] = {
+      {L"萌", "5", "3", L"萌萌萌"},
+      {L"ab", "20", "1", L"ab"},      // p is 1 or 2, and 2 is lowered to 1
+      {L" ", "3", "2", L"  "},
+      {L"a€", "5000", "1", L"a€"},    // bytes 61 80: one unit
+      {L"\xF8F5萌", "10000", "1", nullptr},  // bytes FF C3 C8: units FF C3 and C8
+      {L"a萌", "10000", "1", nullptr},        // bytes 61 C3 C8: units 61 C3 and C8
+      {L"한1", "3", "1", L"?1"},      // GBK has no 한: the set is ?1
+  };
+  for (const SetCase& c : sets) {
+    SetText(b.count, c.count);
+    SetText(b.chars, c.chars);
+    SetWideText(b.custom, c.set);
+    Click(b.generate);
+    Settle(app.window());
+    const std::wstring what = std::wstring(L"set ") + c.set;
+    HWND box = app.WaitMessageBox("信息：", 300);
+    CHECK_TRUE(box == nullptr, tessavoid::win::ToGbk(what) + ": no limit is reached");
+    if (box) PressOk(box);
+    list = WideText(b.list);
+    const size_t names = std::strtoul(c.count, nullptr, 10);
+    CHECK_TRUE(Lines(list).size() == names && Count(list, L"\r\n") == names &&
+                   Count(list, L"\n") == names && Count(list, L"\r") == names,
+               tessavoid::win::ToGbk(what) + ": every name made, each on a line ended by CR LF");
+    if (c.line) {
+      bool all = true;
+      for (const std::wstring& line : Lines(list)) all = all && line == c.line;
+      CHECK_TRUE(all, tessavoid::win::ToGbk(what) + ": every line as expected");
+    }
+  }
+  list = Generate(b, "400", "1", L"abc");
   size_t c_count = 0, ab_count = 0;
-  for (const std::string& line : Lines(list)) {
-    if (line == "c") ++c_count;
-    if (line == "ab") ++ab_count;
+  for (const std::wstring& line : Lines(list)) {
+    if (line == L"c") ++c_count;
+    if (line == L"ab") ++ab_count;
   }
   CHECK_TRUE(c_count + ab_count == 400 && c_count > 60 && c_count < 200,
              "the set abc gives ab and c, c about half as often");
-  list = Generate(b, "3", "2", " ");
-  CHECK_TRUE(list == "  \r\n  \r\n  \r\n", "a set of one space gives names of spaces");
   // Units that are half characters join as the bytes do: "a萌月b" is the
   // units a+C3, C8 D4 and C2+b, and a name drawn as units 1, 2, 3 reads
   // a萌月b again. Among 300 names one is drawn so but for a chance of 1e-5.
   // A name that ends in a half character still ends its line.
-  list = Generate(b, "300", "3", "a萌月b");
+  list = Generate(b, "300", "3", L"a萌月b");
   bool joined = false;
-  for (const std::string& line : Lines(list)) joined = joined || line == "a萌月b";
-  CHECK_TRUE(Lines(list).size() == 300 && joined, "half characters join across units");
+  for (const std::wstring& line : Lines(list)) joined = joined || line == L"a萌月b";
+  CHECK_TRUE(Lines(list).size() == 300 && Count(list, L"\n") == 300 && joined,
+             "half characters join across units");
 
   // Longer than 32,767 bytes: 10,000 names stand in the box whole, and the
   // box is left as the appends would leave it: caret at the end, end in view.
-  list = Generate(b, "10000", "2", "");
-  CHECK_TRUE(list.size() == 60000 && Lines(list).size() == 10000, "10,000 names stand whole");
-  CHECK_TRUE(AllUnitsFrom(list, tessavoid::kDefaultCharacterSet, 2), "10,000 names from the set");
+  list = Generate(b, "10000", "2", L"");
+  const std::wstring first = list;
+  CHECK_TRUE(list.size() == 40000 && Lines(list).size() == 10000, "10,000 names stand whole");
+  CHECK_TRUE(AllUnitsFrom(list, kDefaultUnits, 2), "10,000 names from the set");
   DWORD start = 0, end = 0;
   SendMessageW(b.list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const DWORD length = static_cast<DWORD>(WideText(b.list).size());
-  CHECK_TRUE(start == length && end == length, "caret at the end, nothing selected");
+  CHECK_TRUE(start == list.size() && end == list.size(), "caret at the end, nothing selected");
   CHECK_TRUE(SendMessageW(b.list, EM_GETFIRSTVISIBLELINE, 0, 0) > 9000, "the end is in view");
 
   // Counts past what the box can show in good time: the list stops at its
   // limit with whole names only, each ended by CR LF, and the user is told
-  // how many names were made.
+  // how many names were made. A name too long to show gives no name at all.
   struct CutCase {
     const char* count;
     const char* chars;
-  } cuts[] = {{"1000000", "2"}, {"3", "2147483647"}};
+    bool some_names;
+  } cuts[] = {{"1000000", "2", true}, {"3", "2147483647", false}};
   for (const CutCase& c : cuts) {
     SetText(b.count, c.count);
     SetText(b.chars, c.chars);
@@ -122,23 +173,26 @@ void GenerationScenario(const Context& context) {
     const std::string what = std::string(c.count) + " names of " + c.chars + ": ";
     CHECK_TRUE(box != nullptr, what + "a message box tells of the limit");
     if (!box) continue;
-    list = Text(b.list);
+    list = WideText(b.list);
     const size_t names = Lines(list).size();
-    CHECK_TRUE(MessageBoxText(box) ==
-                   "列表已达上限，只生成了前 " + std::to_string(names) + " 个名字。",
+    CHECK_TRUE(MessageBoxWideText(box) ==
+                   L"列表已达上限，只生成了前 " + std::to_wstring(names) + L" 个名字。",
                what + "it names the names made (" + std::to_string(names) + ")");
-    CHECK_TRUE(list.empty() || list.substr(list.size() - 2) == "\r\n", what + "the list ends with CR LF");
-    const size_t chars = std::strtoul(c.chars, nullptr, 10);
-    CHECK_TRUE(names == 0 || AllUnitsFrom(list, tessavoid::kDefaultCharacterSet, chars),
-               what + "the list holds whole names only");
+    if (c.some_names) {
+      const size_t chars = std::strtoul(c.chars, nullptr, 10);
+      CHECK_TRUE(names > 0 && list.substr(list.size() - 2) == L"\r\n" &&
+                     AllUnitsFrom(list, kDefaultUnits, chars),
+                 what + "the list holds whole names only, each ended by CR LF");
+    } else {
+      CHECK_TRUE(list.empty(), what + "no name at all");
+    }
     PressOk(box);
     WaitFor([&] { return !IsWindow(box); });
   }
-  CHECK_TRUE(Lines(Text(b.list)).size() == 0, "a name too long to show gives no name at all");
 
   // Two lists in a row differ: the generator is seeded once, not per click.
-  const std::string again = Generate(b, "10000", "2", "");
-  CHECK_TRUE(again != list, "the next click draws on");
+  const std::wstring again = Generate(b, "10000", "2", L"");
+  CHECK_TRUE(again.size() == first.size() && again != first, "the next click draws on");
 
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
   CHECK_TRUE(app.WaitExit() == 0, "exit code 0");

@@ -157,6 +157,10 @@ void SetText(HWND window, const std::string& gbk) {
   SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
+void SetWideText(HWND window, const std::wstring& text) {
+  SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
 void ClickAndWait(HWND button) {
@@ -169,6 +173,11 @@ std::string MessageBoxText(HWND box) {
   // The message text is the box's static control with id 0xFFFF.
   HWND text = GetDlgItem(box, 0xFFFF);
   return text ? Text(text) : std::string();
+}
+
+std::wstring MessageBoxWideText(HWND box) {
+  HWND text = GetDlgItem(box, 0xFFFF);
+  return text ? WideText(text) : std::wstring();
 }
 
 void PressOk(HWND box) {
@@ -265,12 +274,16 @@ void Settle(HWND window, DWORD ms) {
   SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &ignored);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
+namespace {
+
+template <typename String>
+std::vector<String> SplitLines(const String& text) {
+  const typename String::value_type line_end[] = {'\r', '\n', 0};
+  std::vector<String> lines;
   size_t start = 0;
   for (;;) {
-    const size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
+    const size_t end = text.find(line_end, start);
+    if (end == String::npos) {
       if (start < text.size()) lines.push_back(text.substr(start));
       return lines;
     }
@@ -278,5 +291,10 @@ std::vector<std::string> Lines(const std::string& text) {
     start = end + 2;
   }
 }
+
+}  // namespace
+
+std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
+std::vector<std::wstring> Lines(const std::wstring& text) { return SplitLines(text); }
 
 }  // namespace e2e

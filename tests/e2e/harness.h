@@ -58,16 +58,21 @@ HWND FindProcessWindow(DWORD pid, const wchar_t* class_name, const wchar_t* titl
 // Seconds between two readings of QueryPerformanceCounter.
 double SecondsBetween(LARGE_INTEGER a, LARGE_INTEGER b);
 
-// Texts of windows in other processes, read with WM_GETTEXT, as GBK.
+// Texts of windows in other processes, read with WM_GETTEXT. WideText is
+// what the window holds and shows; Text is that converted to GBK by the
+// program's own conversion, so a check of what the user sees compares
+// WideText with an expected UTF-16 text instead.
 std::string Text(HWND window);
 std::wstring WideText(HWND window);
 void SetText(HWND window, const std::string& gbk);
+void SetWideText(HWND window, const std::wstring& text);
 // Clicks a button: posted, so that a message box it opens does not block us.
 void Click(HWND button);
 // Clicks and waits until the app has handled the click.
 void ClickAndWait(HWND button);
 // The text of a message box's message, and pressing its OK button.
 std::string MessageBoxText(HWND box);
+std::wstring MessageBoxWideText(HWND box);
 void PressOk(HWND box);
 
 // Keyboard input through the system's input queue.
@@ -87,5 +92,6 @@ void Settle(HWND window, DWORD ms = 150);
 
 // Splits a list text at CR LF.
 std::vector<std::string> Lines(const std::string& text);
+std::vector<std::wstring> Lines(const std::wstring& text);
 
 }  // namespace e2e

@@ -70,11 +70,11 @@ void KeyboardScenario(const Context& context) {
     PressKey(VK_RETURN);
     TypeText(L"c");
     Settle(app.window());
-    CHECK_TRUE(Text(list) == "ab\r\nc", "Enter in the list box inserts a line break");
+    CHECK_TRUE(WideText(list) == L"ab\r\nc", "Enter in the list box inserts a line break");
     PressKey(VK_TAB);
     PressKey(VK_TAB, true);
     Settle(app.window());
-    CHECK_TRUE(Text(list) == "ab\r\nc", "Tab inserts no tab character");
+    CHECK_TRUE(WideText(list) == L"ab\r\nc", "Tab inserts no tab character");
 
     // Enter in a count box neither moves the focus nor clicks 按钮1.
     SetText(app.Control(kCountBox), "2");
@@ -86,13 +86,13 @@ void KeyboardScenario(const Context& context) {
     PressKey(VK_RETURN);
     Settle(app.window(), 300);
     CHECK_TRUE(app.Focus() == app.Control(kCountBox), "Enter in 编辑框个数 keeps the focus");
-    CHECK_TRUE(Text(list).empty(), "Enter in 编辑框个数 clicks nothing");
+    CHECK_TRUE(WideText(list).empty(), "Enter in 编辑框个数 clicks nothing");
     // The space bar clicks the focused button.
     PressKey(VK_TAB);
     CHECK_TRUE(FocusBecomes(app, kGenerateButton), "at 按钮1");
     PressKey(VK_RETURN);
     Settle(app.window(), 300);
-    CHECK_TRUE(Text(list).empty(), "Enter on 按钮1 clicks nothing");
+    CHECK_TRUE(WideText(list).empty(), "Enter on 按钮1 clicks nothing");
     PressKey(VK_SPACE);
     CHECK_TRUE(WaitFor([&] { return Lines(Text(list)).size() == 2; }), "the space bar clicks 按钮1");
 

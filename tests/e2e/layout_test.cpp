@@ -98,7 +98,7 @@ void LayoutScenario(const Context& context) {
   const int top = (GetSystemMetrics(SM_CYSCREEN) - 308) / 2;
   CHECK_TRUE(rect.right - rect.left == 377 && rect.bottom - rect.top == 308, "outer size 377x308");
   CHECK_TRUE(rect.left == left && rect.top == top, "centred on the screen");
-  CHECK_TRUE(Text(main) == "TessavoID生成V1.0", "caption is the program title");
+  CHECK_TRUE(WideText(main) == L"TessavoID生成V1.0", "caption is the program title");
 
   const DWORD style = static_cast<DWORD>(GetWindowLongW(main, GWL_STYLE));
   CHECK_TRUE((style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)) == (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
@@ -160,7 +160,7 @@ void LayoutScenario(const Context& context) {
   CHECK_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }), "minimizes");
   SendMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
   CHECK_TRUE(WaitFor([&] { return !IsIconic(main); }), "restores");
-  CHECK_TRUE(Text(app.Control(IdOf("编辑框字数"))) == "7", "restoring keeps the boxes");
+  CHECK_TRUE(WideText(app.Control(IdOf("编辑框字数"))) == L"7", "restoring keeps the boxes");
 
   PostMessageW(main, WM_CLOSE, 0, 0);
   CHECK_TRUE(app.WaitExit() == 0, "closing exits with code 0");

@@ -1,10 +1,10 @@
 // The remove-duplicates, copy and forum buttons.
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "harness.h"
-#include "namelist/duplicate_removal.h"
 #include "platform/gbk.h"
 #include "scenarios.h"
 
@@ -51,17 +51,36 @@ void PutOnClipboard(HWND owner, const std::string& text) {
 }
 
 // Clicks the copy button and answers its message box; gives the message.
-std::string CopyAndAnswer(App& app) {
+std::wstring CopyAndAnswer(App& app) {
   Click(app.Control(kCopyButton));
   HWND box = app.WaitMessageBox("信息：");
-  if (!box) return "(no message box)";
-  const std::string message = MessageBoxText(box);
+  if (!box) return L"(no message box)";
+  const std::wstring message = MessageBoxWideText(box);
   const LONG style = GetWindowLongW(box, GWL_STYLE);
   CHECK_TRUE(GetWindow(box, GW_OWNER) == nullptr, "the message box has no owner");
   CHECK_TRUE((style & WS_VISIBLE) != 0, "the message box is shown");
+  CHECK_TRUE(!IsWindowEnabled(app.window()), "the main window takes no input while it is open");
   PressOk(box);
   WaitFor([&] { return !IsWindow(box); });
   return message;
+}
+
+// Each distinct non-empty line once, in the order of first appearance.
+std::wstring FirstOfEachLine(const std::wstring& list) {
+  std::set<std::wstring> seen;
+  std::wstring out;
+  for (const std::wstring& line : Lines(list)) {
+    if (!line.empty() && seen.insert(line).second) out += line + L"\r\n";
+  }
+  return out;
+}
+
+// GBK bytes as the system's code page 936 reads them.
+std::wstring FromCodePage936(const std::string& bytes) {
+  std::wstring out(bytes.size(), L'\0');
+  out.resize(MultiByteToWideChar(936, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(),
+                                 static_cast<int>(out.size())));
+  return out;
 }
 
 std::string ReadFile(const std::wstring& path) {
@@ -82,42 +101,97 @@ void ListButtonsScenario(const Context& context) {
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   HWND list = app.Control(kNameList);
 
-  // Remove duplicates: on a list typed by the user, and on a generated one.
-  SetText(list, "A\r\nB\r\nA\r\n\r\nC\r\nB\r\nc");
-  ClickAndWait(app.Control(kRemoveDuplicatesButton));
-  CHECK_TRUE(Text(list) == "A\r\nB\r\nC\r\nc\r\n", "duplicates and empty lines go, order stays");
-  DWORD start = 0, end = 0;
-  SendMessageW(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  CHECK_TRUE(start == 12 && end == 12, "caret at the end of the rebuilt list");
+  // Remove duplicates: on lists typed by the user, and on a generated one.
+  // The list is rebuilt from the box's own text: a character GBK has not
+  // stays, and lines that differ only there stay apart.
+  struct DedupCase {
+    const wchar_t* typed;
+    const wchar_t* unique;
+  } dedups[] = {
+      {L"A\r\nB\r\nA\r\n\r\nC\r\nB\r\nc", L"A\r\nB\r\nC\r\nc\r\n"},
+      {L"€\r\n€\r\n萌\r\n€\r\n", L"€\r\n萌\r\n"},
+      {L"\xF8F5萌\r\n\xF8F5\r\n\xF8F5萌\r\n\xF8F5\r\n", L"\xF8F5萌\r\n\xF8F5\r\n"},
+      {L"한1\r\n핝1\r\n한1", L"한1\r\n핝1\r\n"},
+      {L"À1\r\nà1\r\nÀ1", L"À1\r\nà1\r\n"},
+  };
+  for (const DedupCase& c : dedups) {
+    SetWideText(list, c.typed);
+    ClickAndWait(app.Control(kRemoveDuplicatesButton));
+    const std::wstring shown = WideText(list);
+    CHECK_TRUE(shown == c.unique, "duplicates and empty lines go, order stays: " +
+                                      std::to_string(Lines(shown).size()) + " lines");
+    DWORD start = 0, end = 0;
+    SendMessageW(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    CHECK_TRUE(start == shown.size() && end == shown.size(), "caret at the end of the rebuilt list");
+  }
 
   SetText(app.Control(kCountBox), "3000");
   SetText(app.Control(kCharsBox), "1");
   SetText(app.Control(kCharacterSetBox), "");
   ClickAndWait(app.Control(kGenerateButton));
-  const std::string generated = Text(list);
+  const std::wstring generated = WideText(list);
   ClickAndWait(app.Control(kRemoveDuplicatesButton));
-  const std::string unique = Text(list);
-  CHECK_TRUE(unique == tessavoid::UniqueLines(generated), "a generated list is rebuilt");
+  const std::wstring unique = WideText(list);
+  CHECK_TRUE(unique == FirstOfEachLine(generated), "a generated list is rebuilt");
   CHECK_TRUE(Lines(unique).size() == 25, "3000 one-character names give the 25 distinct characters");
   ClickAndWait(app.Control(kRemoveDuplicatesButton));
-  CHECK_TRUE(Text(list) == unique, "a second click changes nothing");
+  CHECK_TRUE(WideText(list) == unique, "a second click changes nothing");
 
-  // Copy: the CF_TEXT bytes are the list's bytes, CF_UNICODETEXT the same text.
+  // Copy: CF_UNICODETEXT is the box's own text, CF_TEXT its GBK bytes with
+  // "?" where GBK has no character.
   HWND own = CreateWindowExW(0, L"STATIC", L"clipboard holder", WS_POPUP, 0, 0, 10, 10, nullptr,
                              nullptr, nullptr, nullptr);
+  struct CopyCase {
+    const wchar_t* shown;
+    const char* gbk;
+  } copies[] = {
+      {L"萌月\r\n", "萌月\r\n"},
+      {L"a€\r\n€\r\n", "a\x80\r\n\x80\r\n"},
+      {L"\xF8F5萌\r\n", "\xFF\xC3\xC8\r\n"},
+      {L"한1\r\n핝1", "?1\r\n?1"},
+      {L"À1\r\nà1", "?1\r\n\xA8\xA4" "1"},  // GBK has à but no À, nor a look-alike for it
+  };
+  for (const CopyCase& c : copies) {
+    SetWideText(list, c.shown);
+    CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copy reports success");
+    const ClipboardContent content = ReadClipboard(own);
+    CHECK_TRUE(content.has_text && content.text == c.gbk, std::string("CF_TEXT holds ") + c.gbk);
+    CHECK_TRUE(content.unicode == c.shown, std::string("CF_UNICODETEXT holds the box's text, ") + c.gbk);
+  }
   SetText(app.Control(kCountBox), "50");
   SetText(app.Control(kCharsBox), "3");
   ClickAndWait(app.Control(kGenerateButton));
-  const std::string names = Text(list);
-  CHECK_TRUE(CopyAndAnswer(app) == "复制成功！", "copy reports success");
+  const std::wstring names = WideText(list);
+  CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copy reports success");
   ClipboardContent content = ReadClipboard(own);
-  CHECK_TRUE(content.has_text && content.text == names, "CF_TEXT holds the list's GBK bytes");
-  CHECK_TRUE(content.text.size() >= 2 && content.text.substr(content.text.size() - 2) == "\r\n",
+  CHECK_TRUE(content.has_text && FromCodePage936(content.text) == names,
+             "CF_TEXT holds the generated list in GBK");
+  CHECK_TRUE(content.text.size() == 50 * 8 && content.text.substr(content.text.size() - 2) == "\r\n",
              "the copied text ends with CR LF after the last name");
-  CHECK_TRUE(content.unicode == tessavoid::win::ToWide(names), "CF_UNICODETEXT holds the same text");
+  CHECK_TRUE(content.unicode == names, "CF_UNICODETEXT holds the box's text");
+
+  // After the message box the window has the keyboard again, with the focus
+  // where it was: Tab moves it as it does before the box.
+  app.Activate();
+  HWND before = app.Focus();
+  PressKey(VK_TAB);
+  Settle(app.window());
+  HWND after_tab = app.Focus();
+  PressKey(VK_TAB, /*shift=*/true);
+  Settle(app.window());
+  CHECK_TRUE(before != nullptr && after_tab != before && app.Focus() == before,
+             "Tab and Shift+Tab move the focus before the box");
+  CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copy reports success");
+  CHECK_TRUE(WaitFor([&] { return GetForegroundWindow() == app.window(); }, 3000),
+             "the main window is active again after the box");
+  CHECK_TRUE(WaitFor([&] { return app.Focus() == before; }, 3000),
+             "the control that had the focus has it again");
+  PressKey(VK_TAB);
+  CHECK_TRUE(WaitFor([&] { return app.Focus() == after_tab; }, 3000),
+             "Tab after the box moves the focus as before it");
 
   SetText(list, "");
-  CHECK_TRUE(CopyAndAnswer(app) == "复制成功！", "copying an empty list succeeds");
+  CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copying an empty list succeeds");
   content = ReadClipboard(own);
   CHECK_TRUE(content.has_text && content.text.empty(), "the clipboard holds the empty text");
 
@@ -125,7 +199,7 @@ void ListButtonsScenario(const Context& context) {
   PutOnClipboard(own, "kept");
   CHECK_TRUE(OpenClipboard(own) != FALSE, "the test holds the clipboard");
   SetText(list, "new");
-  CHECK_TRUE(CopyAndAnswer(app) == "复制失败", "a held clipboard gives 复制失败");
+  CHECK_TRUE(CopyAndAnswer(app) == L"复制失败", "a held clipboard gives 复制失败");
   CloseClipboard();
   content = ReadClipboard(own);
   CHECK_TRUE(content.text == "kept", "the held clipboard keeps its content");

@@ -64,6 +64,7 @@ TEST(CountConversion, FullWidthForms) {
   EXPECT_EQ(NormalizeFullWidth("☆★"), "**");
   EXPECT_EQ(NormalizeFullWidth("萌a"), "萌a");
   EXPECT_EQ(NormalizeFullWidth("a\xA3"), "a");
+  EXPECT_EQ(NormalizeFullWidth("\x80１\xFF２"), "\x80" "1\xFF" "2");  // € and FF stand alone
 }
 
 TEST(CountConversion, Truncation) {

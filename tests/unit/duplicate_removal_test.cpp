@@ -23,6 +23,9 @@ TEST(SplitAtCrLf, Table) {
       {"萌\r\n月", {"萌", "月"}},                    // a CR LF after a whole character
       {"a\x81", {"a\x81"}},
       {"\r", {"\r"}},
+      {"\x80\r\n\x80\r\n", {"\x80", "\x80"}},      // 80 (€) stands alone
+      {"\xFF\r\n\xFF\xC3\xC8\r\n", {"\xFF", "\xFF\xC3\xC8"}},  // so does FF
+      {"\xFE\r\nA\r\n", {"\xFE\r\nA"}},             // FE is a lead byte
   };
   for (const Case& c : cases) {
     const std::vector<std::string_view> got = SplitAtCrLf(c.text);
@@ -45,10 +48,33 @@ TEST(UniqueLines, Table) {
       {"萌月\r\n萌月\r\n月萌\r\n", "萌月\r\n月萌\r\n"},
       {"\x81\r\nA\r\n\x81\r\nA\r\n", "\x81\r\nA\r\n"},  // compared as one line
       {"x\ry\r\nx\ry\r\nx\r\n", "x\ry\r\nx\r\n"},
+      {"\x80\r\n\x80\r\n\xC3\xC8\r\n\x80\r\n", "\x80\r\n\xC3\xC8\r\n"},  // €, €, 萌, €
+      {"\xFF\r\n\xFF\r\n\xFF\xC3\xC8\r\n", "\xFF\r\n\xFF\xC3\xC8\r\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(UniqueLines(c.list), c.unique) << c.list;
     EXPECT_EQ(UniqueLines(UniqueLines(c.list)), c.unique) << "a second pass changes nothing";
+  }
+}
+
+TEST(UniqueLines, TheBoxsOwnText) {
+  // Lines compare as UTF-16: characters outside GBK stay, and lines that
+  // differ only there stay apart. A surrogate pair is no line end.
+  struct Case {
+    std::u16string list;
+    std::u16string unique;
+  } cases[] = {
+      {u"한1\r\n핝1\r\n한1\r\n", u"한1\r\n핝1\r\n"},
+      {u"€\r\n€\r\n萌\r\n€\r\n\r\n", u"€\r\n萌\r\n"},
+      {u"\uF8F5萌\r\n\uF8F5\r\n\uF8F5萌", u"\uF8F5萌\r\n\uF8F5\r\n"},
+      {u"𠀀\r\n𠀁\r\n𠀀", u"𠀀\r\n𠀁\r\n"},
+      {u"A\r\nB\r\nA\r\n\r\nC\r\nB\r\nc", u"A\r\nB\r\nC\r\nc\r\n"},
+      {u"x\ry\nz\r\n", u"x\ry\nz\r\n"},
+      {u"", u""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(UniqueLines(c.list) == c.unique) << c.list.size() << " units";
+    EXPECT_TRUE(UniqueLines(UniqueLines(c.list)) == c.unique) << "a second pass changes nothing";
   }
 }
 

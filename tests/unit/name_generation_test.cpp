@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -139,18 +141,19 @@ TEST(NameGeneration, TheShowCostCutsLongNamesAndManyNames) {
 }
 
 TEST(ListBudget, CostsFollowTheLinesOfTheText) {
-  // A CR LF ends a line also across pieces; a CR after a lead byte is that
-  // character's second byte and ends nothing, so the third line holds two
-  // characters: 81 0D and the lone LF.
+  // A CR LF ends a line also across pieces, and also after a lead byte: the
+  // box shows 81 as a character of its own and then the line end, so the
+  // third line holds one character and a fourth, empty line follows.
   ListBudget budget(ListLimits::None());
   for (std::string_view piece : {"ab", "\r", "\n", "\r\n", "\x81\r", "\n", "\r\n"}) {
     ASSERT_TRUE(budget.Take(piece));
   }
-  EXPECT_EQ(budget.lines(), 3u);
+  EXPECT_EQ(budget.lines(), 4u);
   EXPECT_EQ(budget.bytes(), 11u);
   using M = ShowCostModel;
+  const uint64_t one_char = M::kLine + M::kPerChar + M::kPerCharSquared;
   const uint64_t two_chars = M::kLine + 2 * M::kPerChar + 4 * M::kPerCharSquared;
-  EXPECT_EQ(budget.show_cost(), two_chars + M::kEmptyLine + two_chars);
+  EXPECT_EQ(budget.show_cost(), two_chars + M::kEmptyLine + one_char + M::kEmptyLine);
 
   // A piece that would pass a limit is not taken, and leaves the account.
   ListBudget small({4, UINT64_MAX});
@@ -165,9 +168,10 @@ TEST(ListBudget, PiecesOfTwoBytesCountAsTheSameTextByteByByte) {
   // one the same text gives when it comes one byte at a time.
   for (std::string_view text : {
            std::string_view("萌月\r\n\r\n天\r\n"),
-           std::string_view("a\r\r\n\x81\r\n\r\n\r\n"),  // a lone CR; 81 0D is one character
+           std::string_view("a\r\r\n\x81\r\n\r\n\r\n"),  // a lone CR; 81 alone before CR LF
            std::string_view("\r\r\n\n\r\n萌\r"),
            std::string_view("a萌\r\n萌\r\n"),  // pieces that start inside a character
+           std::string_view("a\x80\r\n\x80\x80\r\n\xFF\xC3\xC8\r\n"),
        }) {
     ListBudget pairs(ListLimits::None()), bytes(ListLimits::None());
     for (size_t i = 0; i < text.size(); i += 2) ASSERT_TRUE(pairs.Take(text.substr(i, 2)));
@@ -183,6 +187,117 @@ TEST(ListBudget, PiecesOfTwoBytesCountAsTheSameTextByteByByte) {
   EXPECT_FALSE(small.Take("\r\n"));
   EXPECT_EQ(small.bytes(), 4u);
   EXPECT_EQ(small.lines(), 1u);
+}
+
+TEST(ListBudget, CountsTheLinesAndCharactersTheBoxShows) {
+  // 81..FE take the next byte when it can be a second byte (40 and above);
+  // 80, FF and a lead byte before a lower byte stand alone; CR LF always
+  // ends a line. Each text is taken in pieces of two bytes, as generation
+  // hands them over from a set of odd length, and byte by byte.
+  struct Case {
+    std::string_view text;
+    std::vector<uint64_t> chars;  // per line
+  } cases[] = {
+      {"a\x80\r\n", {2}},                          // a€
+      {"\x80\x80\r\n\x80\r\n", {2, 1}},
+      {"\xFF\xC3\xC8\r\n\xC8\r\n", {2, 1}},        // U+F8F5 萌, then a half 萌
+      {"a\xC3\r\n\xC8\r\n", {2, 1}},                // a and half a 萌, then the other half
+      {"\xC3\x40\r\n\xFE\x31\r\n", {1, 2}},        // C3 40 is one character; FE before 1 is not
+      {"\xFF\r\n\r\n", {1, 0}},
+  };
+  using M = ShowCostModel;
+  for (const Case& c : cases) {
+    uint64_t cost = 0;
+    for (uint64_t n : c.chars) {
+      cost += n == 0 ? M::kEmptyLine : M::kLine + n * M::kPerChar + n * n * M::kPerCharSquared;
+    }
+    for (size_t step : {size_t{2}, size_t{1}}) {
+      ListBudget budget(ListLimits::None());
+      for (size_t i = 0; i < c.text.size(); i += step) ASSERT_TRUE(budget.Take(c.text.substr(i, step)));
+      EXPECT_EQ(budget.lines(), c.chars.size()) << c.text << " in pieces of " << step;
+      EXPECT_EQ(budget.show_cost(), cost) << c.text << " in pieces of " << step;
+    }
+  }
+}
+
+TEST(NameGeneration, ShortNamesOfAnySetFitWhole) {
+  // Names of one unit are short lines whatever their bytes: none of these
+  // lists comes near a limit.
+  struct Case {
+    const char* set;
+    const char* count;
+  } cases[] = {
+      {"a\x80", "5000"},                 // a€: units a€
+      {"a\xC3\xC8", "10000"},            // a萌: units aC3 and C8
+      {"\xFF\xC3\xC8", "10000"},         // U+F8F5 萌: units FF C3 and C8
+      {"\x80\x80\xFF\xFF", "10000"},
+  };
+  for (const Case& c : cases) {
+    FakeSource source;
+    source.count = c.count;
+    source.chars = "1";
+    source.set = c.set;
+    source.randoms = {0, 1, 2, 3, 4};
+    RecordingSink sink;
+    std::string last;
+    const GenerationStats stats = GenerateNames(source, last, sink);
+    EXPECT_FALSE(stats.stopped_at_limit) << c.set;
+    EXPECT_EQ(stats.names, std::strtoull(c.count, nullptr, 10)) << c.set;
+    EXPECT_EQ(stats.lines, stats.names) << c.set;
+  }
+}
+
+// Generation as the algorithm states it, step by step: the boxes read as
+// counts with atoi (the tests use plain numbers), p from 1 + r mod L, an even
+// p lowered through fmod, the unit as the sub-text of 2 bytes from p.
+std::string ListAsStated(const std::string& count, const std::string& chars, const std::string& set,
+                         const std::vector<int>& randoms) {
+  const std::string active = set.empty() ? std::string(kDefaultCharacterSet) : set;
+  std::string list;
+  size_t next = 0;
+  const int n = std::atoi(count.c_str());
+  for (int name = 1; name <= n; ++name) {
+    const int m = std::atoi(chars.c_str());
+    for (int c = 0; c < m; ++c) {
+      const long length = static_cast<long>(active.size());
+      long p = 1;
+      if (length > 1) p = 1 + randoms[next++ % randoms.size()] % length;
+      if (std::fabs(std::fmod(static_cast<double>(p), 2.0)) < 1e-7) p -= 1;
+      list += active.substr(static_cast<size_t>(p - 1), 2);
+    }
+    list += "\r\n";
+  }
+  return list;
+}
+
+TEST(NameGeneration, ListsWithinTheLimitsAreWhatTheAlgorithmMakes) {
+  // Random sets weighted towards the bytes that matter: 80, FF, lead bytes,
+  // CR and LF, possible second bytes and ASCII.
+  const unsigned char pool[] = {0x80, 0xFF, 0x81, 0xFE, 0xC3, 0xC8, 0x0D, 0x0A,
+                                0x40, 0x7F, 0x31, 'a',  0x20, 0xA3, 0xB1, 0x00};
+  uint32_t state = 18;
+  auto next = [&] { return (state = state * 1103515245u + 12345u) >> 16 & 0x7FFF; };
+  int mismatches = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string set;
+    const int length = static_cast<int>(next() % 9);
+    for (int b = 0; b < length; ++b) {
+      const unsigned r = next();
+      set.push_back(static_cast<char>(r % 4 == 0 ? r >> 2 & 0xFF : pool[r % std::size(pool)]));
+    }
+    if (set.find('\0') != std::string::npos) set.resize(set.find('\0'));  // a box holds no NUL
+    FakeSource source;
+    source.count = std::to_string(next() % 40);
+    source.chars = std::to_string(static_cast<int>(next() % 8) - 1);
+    source.set = set;
+    for (int r = 0; r < 7; ++r) source.randoms.push_back(static_cast<int>(next()));
+    RecordingSink sink;
+    std::string last;
+    const GenerationStats stats = GenerateNames(source, last, sink);
+    const std::string stated = ListAsStated(source.count, source.chars, set, source.randoms);
+    if (stats.stopped_at_limit || sink.text != stated) ++mismatches;
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(NameGeneration, PickRandomCharReplacesLastPicked) {
