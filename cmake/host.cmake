@@ -55,3 +55,11 @@ set_tests_properties(release.refuses-loopback-version-page PROPERTIES
                      PASS_REGULAR_EXPRESSION "points at this machine")
 add_test(NAME release.loopback-addresses
          COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/loopback-address-test.cmake)
+
+# The program and its engine import only libraries that Windows takes from
+# System32 (cmake/import-allow-list-test.cmake).
+find_program(MINGW_OBJDUMP NAMES i686-w64-mingw32-objdump REQUIRED)
+add_test(NAME release.import-allow-list
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MINGW_OBJDUMP}
+                 "-DFILES=${TESSAVOID_EXE};${WIN_BUILD_DIR}/${TESSAVOID_ENGINE_NAME}.dll"
+                 -P ${CMAKE_SOURCE_DIR}/cmake/import-allow-list-test.cmake)

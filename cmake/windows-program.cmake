@@ -42,6 +42,8 @@ add_library(tessavoid_platform STATIC
   platform/http_read.cpp
   platform/file_system.cpp
   platform/library.cpp
+  platform/wininet_api.cpp
+  platform/oleacc_api.cpp
   platform/accessible_name.cpp
 )
 target_include_directories(tessavoid_platform PUBLIC ${CMAKE_SOURCE_DIR})
@@ -73,8 +75,10 @@ add_executable(TessavoID WIN32
 target_compile_definitions(TessavoID PRIVATE
   TESSAVOID_VERSION_PAGE_URL="${TESSAVOID_VERSION_PAGE_URL}"
   TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
-target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32 wininet
-                      oleacc oleaut32 uuid comctl32 ${TESSAVOID_STATIC_LINK})
+# Only libraries that Windows always takes from System32 are imported; the
+# others (wininet, oleacc) are loaded at run time from there (platform/).
+target_link_libraries(TessavoID PRIVATE tessavoid_core tessavoid_platform ole32 shell32
+                      oleaut32 uuid comctl32 ${TESSAVOID_STATIC_LINK})
 target_link_options(TessavoID PRIVATE -municode -mwindows)
 add_dependencies(TessavoID skin_engine)
 
