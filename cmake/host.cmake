@@ -53,5 +53,18 @@ add_test(NAME release.refuses-loopback-version-page
                  -DTESSAVOID_RELEASE=ON -DTESSAVOID_VERSION_PAGE_URL=http://localhost:8080/v.html)
 set_tests_properties(release.refuses-loopback-version-page PROPERTIES
                      PASS_REGULAR_EXPRESSION "points at this machine")
+# scripts/release in one build folder: a --local run leaves nothing that
+# lets a later release with loopback addresses through.
+add_test(NAME release.reuses-build-folder
+         COMMAND ${CMAKE_COMMAND} -DTOP=${CMAKE_SOURCE_DIR} -DDIR=${CMAKE_BINARY_DIR}/release-reuse
+                 -P ${CMAKE_SOURCE_DIR}/cmake/release-reuse-test.cmake)
 add_test(NAME release.loopback-addresses
          COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/loopback-address-test.cmake)
+
+# The program and its engine import only libraries that Windows takes from
+# System32 (cmake/import-allow-list-test.cmake).
+find_program(MINGW_OBJDUMP NAMES i686-w64-mingw32-objdump REQUIRED)
+add_test(NAME release.import-allow-list
+         COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MINGW_OBJDUMP}
+                 "-DFILES=${TESSAVOID_EXE};${WIN_BUILD_DIR}/${TESSAVOID_ENGINE_NAME}.dll"
+                 -P ${CMAKE_SOURCE_DIR}/cmake/import-allow-list-test.cmake)

@@ -42,6 +42,8 @@ add_library(tessavoid_platform STATIC
   platform/http_read.cpp
   platform/file_system.cpp
   platform/library.cpp
+  platform/wininet_api.cpp
+  platform/oleacc_api.cpp
   platform/accessible_name.cpp
 )
 target_include_directories(tessavoid_platform PUBLIC ${CMAKE_SOURCE_DIR})
@@ -82,9 +84,10 @@ function(tessavoid_program_exe target version_page_url)
   target_compile_definitions(${target} PRIVATE
     TESSAVOID_VERSION_PAGE_URL="${version_page_url}"
     TESSAVOID_FORUM_PAGE_URL="${TESSAVOID_FORUM_PAGE_URL}")
+  # Only libraries that Windows always takes from System32 are imported; the
+  # others (wininet, oleacc) are loaded at run time from there (platform/).
   target_link_libraries(${target} PRIVATE tessavoid_program tessavoid_core tessavoid_platform
-                        ole32 shell32 wininet oleacc oleaut32 uuid comctl32
-                        ${TESSAVOID_STATIC_LINK})
+                        ole32 shell32 oleaut32 uuid comctl32 ${TESSAVOID_STATIC_LINK})
   target_link_options(${target} PRIVATE -municode -mwindows)
 endfunction()
 tessavoid_program_exe(TessavoID "${TESSAVOID_VERSION_PAGE_URL}")

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gbk.h"
+#include "platform/oleacc_api.h"
 
 namespace tessavoid::win {
 
@@ -147,14 +148,17 @@ IAccPropServices* PropertyServices() {
 }  // namespace
 
 LRESULT AnswerClientObject(HWND control, WPARAM wparam, std::string_view gbk_name) {
+  // Without the accessibility library the control keeps the system's name.
+  const OleaccApi* oleacc = Oleacc();
+  if (!oleacc) return 0;
   IAccessible* inner = nullptr;
-  if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
-                                       reinterpret_cast<void**>(&inner)))) {
+  if (FAILED(oleacc->CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
+                                               reinterpret_cast<void**>(&inner)))) {
     return 0;
   }
   auto* named = new NamedAccessible(inner, ToWide(gbk_name));
   // The result holds its own reference for the asking process.
-  const LRESULT result = LresultFromObject(IID_IAccessible, wparam, named);
+  const LRESULT result = oleacc->LresultFromObject(IID_IAccessible, wparam, named);
   named->Release();
   return SUCCEEDED(result) ? result : 0;
 }

@@ -10,6 +10,7 @@
 
 #include "common/content_length.h"
 #include "platform/scoped_win.h"
+#include "platform/wininet_api.h"
 
 namespace tessavoid::win {
 
@@ -18,7 +19,7 @@ namespace {
 constexpr char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 
 struct InternetRelease {
-  void operator()(HINTERNET handle) const { InternetCloseHandle(handle); }
+  void operator()(HINTERNET handle) const { WinInet()->InternetCloseHandle(handle); }
 };
 using InternetHandle = ScopedResource<HINTERNET, InternetRelease>;
 
@@ -26,7 +27,7 @@ using InternetHandle = ScopedResource<HINTERNET, InternetRelease>;
 HINTERNET Session() {
   static HINTERNET session = nullptr;
   if (!session) {
-    session = InternetOpenA(kAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
+    session = WinInet()->InternetOpenA(kAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
   }
   return session;
 }
@@ -52,7 +53,9 @@ bool CrackUrl(const std::string& url, UrlParts& parts) {
   c.dwUrlPathLength = static_cast<DWORD>(path.size());
   c.lpszExtraInfo = extra.data();
   c.dwExtraInfoLength = static_cast<DWORD>(extra.size());
-  if (!InternetCrackUrlA(url.c_str(), static_cast<DWORD>(url.size()), 0, &c)) return false;
+  if (!WinInet()->InternetCrackUrlA(url.c_str(), static_cast<DWORD>(url.size()), 0, &c)) {
+    return false;
+  }
   parts.scheme = c.nScheme;
   parts.port = c.nPort;
   parts.host.assign(host.data(), c.dwHostNameLength);
@@ -68,7 +71,8 @@ size_t ReadBufferSize(HINTERNET request) {
   char value[32] = {};
   DWORD size = sizeof value - 1;  // HttpQueryInfo writes at most this many bytes here
   const bool announced =
-      HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr) != FALSE;
+      WinInet()->HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr) !=
+      FALSE;
   return ReadBufferSizeFor(announced ? std::string_view(value, size) : std::string_view());
 }
 
@@ -76,31 +80,35 @@ void ReadBody(std::string url, const BodySink& sink) {
   // A fragment is never sent.
   url = url.substr(0, url.find('#'));
 
+  // Without the Internet library the page cannot be read, like any failed read.
+  if (!WinInet()) return;
   UrlParts parts;
   if (!CrackUrl(url, parts)) return;
   HINTERNET session = Session();
   if (!session) return;
 
-  InternetHandle connection(InternetConnectA(
+  InternetHandle connection(WinInet()->InternetConnectA(
       session, parts.host.c_str(), parts.port, parts.user.empty() ? nullptr : parts.user.c_str(),
       parts.password.empty() ? nullptr : parts.password.c_str(), INTERNET_SERVICE_HTTP, 0, 0));
   if (!connection) return;
 
   // The system's configured proxy settings apply.
   INTERNET_PROXY_INFO proxy = {INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr};
-  InternetSetOptionA(session, INTERNET_OPTION_PROXY, &proxy, sizeof proxy);
+  WinInet()->InternetSetOptionA(session, INTERNET_OPTION_PROXY, &proxy, sizeof proxy);
   char empty[] = "";
-  InternetSetOptionA(connection.get(), INTERNET_OPTION_PROXY_USERNAME, empty, 0);
-  InternetSetOptionA(connection.get(), INTERNET_OPTION_PROXY_PASSWORD, empty, 0);
+  WinInet()->InternetSetOptionA(connection.get(), INTERNET_OPTION_PROXY_USERNAME, empty, 0);
+  WinInet()->InternetSetOptionA(connection.get(), INTERNET_OPTION_PROXY_PASSWORD, empty, 0);
 
   DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
   if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
   const char* accept_types[] = {"Accept: */* \r\n", nullptr};
-  InternetHandle request(HttpOpenRequestA(connection.get(), "GET", parts.path.c_str(), "HTTP/1.0",
-                                          nullptr, accept_types, flags, 0));
+  InternetHandle request(WinInet()->HttpOpenRequestA(connection.get(), "GET", parts.path.c_str(),
+                                                     "HTTP/1.0", nullptr, accept_types, flags, 0));
   if (!request) return;
   static const char kHeaders[] = "Accept: */*\r\n\r\n";
-  if (!HttpSendRequestA(request.get(), kHeaders, sizeof kHeaders - 1, nullptr, 0)) return;
+  if (!WinInet()->HttpSendRequestA(request.get(), kHeaders, sizeof kHeaders - 1, nullptr, 0)) {
+    return;
+  }
 
   // A synchronous read returns only once it has filled what it was asked
   // for or the body has ended, so each read asks for no more than has
@@ -110,10 +118,10 @@ void ReadBody(std::string url, const BodySink& sink) {
   std::vector<char> buffer(ReadBufferSize(request.get()));
   for (;;) {
     DWORD available = 0;
-    if (!InternetQueryDataAvailable(request.get(), &available, 0, 0)) return;
+    if (!WinInet()->InternetQueryDataAvailable(request.get(), &available, 0, 0)) return;
     const DWORD ask = std::clamp<DWORD>(available, 1, static_cast<DWORD>(buffer.size()));
     DWORD got = 0;
-    if (!InternetReadFile(request.get(), buffer.data(), ask, &got) || got == 0) return;
+    if (!WinInet()->InternetReadFile(request.get(), buffer.data(), ask, &got) || got == 0) return;
     if (sink(std::string_view(buffer.data(), got))) return;
   }
 }

@@ -18,11 +18,24 @@ Function SystemFunction(const wchar_t* module, const char* name) {
 }
 
 // Limits where the process looks for libraries loaded by name, its own and
-// those the system loads for it, to the executable's folder and System32:
-// no library from the current folder or from PATH. Call it first thing.
+// those the system loads for it, to System32: no library from the
+// executable's folder, the current folder or PATH. Call it first thing.
 // Where the system lacks SetDefaultDllDirectories, the current folder at
 // least is left out of the search.
 void RestrictLibrarySearch();
+
+// Loads the system library `name` (a bare file name) from System32 and from
+// nowhere else; nullptr when it is not there. Every library that the
+// program does not import statically comes through here. It stays loaded
+// for the rest of the process.
+HMODULE LoadSystemLibrary(const wchar_t* name);
+
+// Sets `function` to the export `name` of `module`; false when there is none.
+template <typename Function>
+bool BindExport(HMODULE module, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+  return function != nullptr;
+}
 
 class Library {
  public:

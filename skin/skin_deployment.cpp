@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/paths.h"
@@ -25,6 +26,16 @@ const void* g_attach = nullptr;
 
 std::wstring EnginePath() { return JoinPath(win::ExecutableDirectory(), kEngineFileNameWide); }
 
+// The engine is written under a name of this process's own, beside the
+// engine's place, and only then renamed into that place: SkinH_EL.dll is
+// either absent or the whole image, whatever happens to a start meanwhile.
+// The names end in ".tmp" and are never loaded.
+constexpr wchar_t kTemporaryPattern[] = L"" TESSAVOID_ENGINE_FILE ".*.tmp";
+
+std::wstring TemporaryPath(const std::wstring& engine_path) {
+  return engine_path + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+}
+
 // SkinEngineImage: the engine library that this build produced, carried as
 // a resource of the executable, byte for byte.
 struct Image {
@@ -42,7 +53,7 @@ Image SkinEngineImage() {
 
 // The export, loading the library on first use: first the file beside the
 // executable, then the bare name through the process's library search,
-// which start-up has limited to the executable's folder and System32.
+// which start-up has limited to System32.
 const void* AttachExport() {
   if (g_attach) return g_attach;
   if (g_engine.Load(EnginePath()) || g_engine.Load(kEngineFileNameWide)) {
@@ -58,14 +69,31 @@ const void* AttachExport() {
   return g_attach;
 }
 
+// Writes the image, hidden, under the temporary name and renames it into
+// place. When another start has put the engine there meanwhile, the rename
+// fails, and the one that is there is used.
+void WriteEngine(const std::wstring& path) {
+  const std::wstring temporary = TemporaryPath(path);
+  win::RemoveFile(temporary);  // left by a killed start that had this process id
+  const Image image = SkinEngineImage();
+  if (win::WriteWholeFile(temporary, image.data, image.size)) {
+    win::SetFileAttributesTo(temporary, FILE_ATTRIBUTE_HIDDEN);
+    if (win::RenameWithoutReplacing(temporary, path)) return;
+  }
+  win::RemoveFile(temporary);
+}
+
 }  // namespace
 
 void DeploySkinEngine() {
   const std::wstring path = EnginePath();
-  if (win::PathExists(path)) return;
-  const Image image = SkinEngineImage();
-  win::WriteWholeFile(path, image.data, image.size);
-  win::SetFileAttributesTo(path, FILE_ATTRIBUTE_HIDDEN);
+  if (!win::PathExists(path)) WriteEngine(path);
+  // Once something stands in the engine's place, no start needs a temporary
+  // file any more: those left by killed starts go. One that another start
+  // still has open for writing cannot be deleted and stays with it.
+  if (win::PathExists(path)) {
+    win::RemoveFilesMatching(win::ExecutableDirectory(), kTemporaryPattern);
+  }
 }
 
 void ApplyBuiltInSkin(int number) {

@@ -4,7 +4,8 @@
 namespace tessavoid {
 
 // Writes SkinH_EL.dll beside the executable when no entry of that name is
-// there, and marks it hidden. Reports nothing.
+// there, hidden, whole or not at all (written under a temporary name, then
+// renamed into place). Reports nothing.
 void DeploySkinEngine();
 
 // Deploys the engine, then hands it a private copy of built-in skin `number`

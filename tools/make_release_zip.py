@@ -2,7 +2,10 @@
 """Writes the release zip: TessavoID.exe and the two read-me files.
 
 The zip is reproducible: entries in a fixed order, each with the same fixed
-time stamp and permissions, so the same commit gives the same bytes. The
+time stamp and permissions, so the same commit gives the same bytes. A name
+that is not ASCII (说明.txt) is stored in UTF-8 with general-purpose bit 11
+set, as zipfile does for such names, so that it reads right on any system,
+whatever its code page; run-release-zip reads it back. The
 read-me texts get CR LF line ends and a UTF-8 byte order mark, so Notepad
 shows them right on any Windows.
 

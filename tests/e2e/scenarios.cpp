@@ -18,6 +18,7 @@ const Scenario kScenarios[] = {
     {L"release", ReleaseScenario},
     {L"skin-deploy", SkinDeployScenario},
     {L"skin-fatal", SkinFatalScenario},
+    {L"planted-libraries", PlantedLibrariesScenario},
     {L"caption", CaptionScenario},
     {L"engine", EngineScenario},
     {L"accessibility", AccessibilityScenario},

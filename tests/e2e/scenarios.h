@@ -32,6 +32,7 @@ void GateFailScenario(const Context&);
 void ReleaseScenario(const Context&);
 void SkinDeployScenario(const Context&);
 void SkinFatalScenario(const Context&);
+void PlantedLibrariesScenario(const Context&);
 void CaptionScenario(const Context&);
 void EngineScenario(const Context&);
 void AccessibilityScenario(const Context&);

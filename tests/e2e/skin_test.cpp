@@ -1,6 +1,9 @@
 // The skin engine's deployment beside the executable, and the fatal errors
 // of a missing or broken engine.
 #include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
 
 #include "common/fatal_report.h"
 #include "harness.h"
@@ -32,9 +35,94 @@ void WriteAll(const std::wstring& path, const std::string& data) {
   }
 }
 
+// The changes to names and contents in a folder from the moment of
+// construction on, as the system reports them (ReadDirectoryChangesW).
+class FolderWatch {
+ public:
+  struct Change {
+    DWORD action;  // FILE_ACTION_*, or 0 when the system lost changes
+    std::wstring name;
+  };
+
+  explicit FolderWatch(const std::wstring& folder)
+      : folder_(CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED,
+                            nullptr)) {
+    overlapped_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    watching_ = folder_ != INVALID_HANDLE_VALUE && overlapped_.hEvent && Issue();
+  }
+  ~FolderWatch() {
+    if (folder_ != INVALID_HANDLE_VALUE) {
+      CancelIo(folder_);
+      CloseHandle(folder_);
+    }
+    if (overlapped_.hEvent) CloseHandle(overlapped_.hEvent);
+  }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  bool watching() const { return watching_; }
+
+  // The changes reported until `quiet_ms` pass without one.
+  std::vector<Change> Collect(DWORD quiet_ms) {
+    std::vector<Change> changes;
+    while (watching_ && WaitForSingleObject(overlapped_.hEvent, quiet_ms) == WAIT_OBJECT_0) {
+      DWORD bytes = 0;
+      if (!GetOverlappedResult(folder_, &overlapped_, &bytes, FALSE) || bytes == 0) {
+        changes.push_back({0, L""});
+      }
+      for (DWORD at = 0; at < bytes;) {
+        const auto* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(buffer_ + at);
+        changes.push_back(
+            {info->Action, std::wstring(info->FileName, info->FileNameLength / sizeof(wchar_t))});
+        if (info->NextEntryOffset == 0) break;
+        at += info->NextEntryOffset;
+      }
+      ResetEvent(overlapped_.hEvent);
+      watching_ = Issue();
+    }
+    return changes;
+  }
+
+ private:
+  bool Issue() {
+    return ReadDirectoryChangesW(folder_, buffer_, sizeof buffer_, FALSE,
+                                 FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE |
+                                     FILE_NOTIFY_CHANGE_LAST_WRITE,
+                                 nullptr, &overlapped_, nullptr) != FALSE;
+  }
+
+  HANDLE folder_;
+  OVERLAPPED overlapped_ = {};
+  alignas(DWORD) BYTE buffer_[65536];
+  bool watching_ = false;
+};
+
+// The names of the files in `folder` that match `pattern`.
+std::vector<std::wstring> FilesMatching(const std::wstring& folder, const wchar_t* pattern) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\" + pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do names.push_back(found.cFileName);
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+// A fresh folder beside the scenario's own, holding a copy of the program.
+std::wstring FreshCopy(const Context& context, const std::wstring& name) {
+  const std::wstring folder = Folder(context.exe) + L"\\..\\" + name;
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring exe = folder + L"\\TessavoID.exe";
+  CopyFileW(context.exe.c_str(), exe.c_str(), FALSE);
+  return exe;
+}
+
 // Starts the program, expects its window, closes it with exit code 0.
-void StartAndClose(const Context& context, const char* when) {
-  App app(context.exe);
+void StartAndClose(const std::wstring& exe, const char* when) {
+  App app(exe);
   CHECK_TRUE(app.WaitWindow() != nullptr, std::string(when) + ": the window appears");
   if (!app.window()) return;
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
@@ -73,7 +161,24 @@ void SkinDeployScenario(const Context& context) {
   CHECK_TRUE(!built.empty(), "the built engine is readable");
   CHECK_TRUE(GetFileAttributesW(engine.c_str()) == INVALID_FILE_ATTRIBUTES, "no engine at first");
 
-  StartAndClose(context, "first start");
+  // The engine's name appears only by a rename, with the whole image: it is
+  // never created empty or written to under that name.
+  FolderWatch watch(Folder(context.exe));
+  CHECK_TRUE(watch.watching(), "the folder is watched");
+  StartAndClose(context.exe, "first start");
+  bool renamed_into_place = false, written_in_place = false;
+  for (const FolderWatch::Change& change : watch.Collect(500)) {
+    CHECK_TRUE(change.action != 0, "no change to the folder is lost");
+    if (_wcsicmp(change.name.c_str(), L"SkinH_EL.dll") != 0) continue;
+    if (change.action == FILE_ACTION_RENAMED_NEW_NAME) {
+      renamed_into_place = true;
+    } else {
+      written_in_place = true;
+    }
+  }
+  CHECK_TRUE(renamed_into_place && !written_in_place,
+             "SkinH_EL.dll appears by a rename and is never written under its name");
+  CHECK_TRUE(FilesMatching(Folder(context.exe), L"*.tmp").empty(), "no temporary file is left");
   DWORD attributes = GetFileAttributesW(engine.c_str());
   CHECK_TRUE(attributes != INVALID_FILE_ATTRIBUTES, "the first start writes SkinH_EL.dll");
   CHECK_TRUE(ReadAll(engine) == built, "with exactly the built engine's bytes");
@@ -83,22 +188,50 @@ void SkinDeployScenario(const Context& context) {
 
   // Made visible: a later start leaves it so.
   SetFileAttributesW(engine.c_str(), FILE_ATTRIBUTE_NORMAL);
-  StartAndClose(context, "start with a visible engine");
+  StartAndClose(context.exe, "start with a visible engine");
   attributes = GetFileAttributesW(engine.c_str());
   CHECK_TRUE((attributes & FILE_ATTRIBUTE_HIDDEN) == 0, "a visible engine stays visible");
 
   // Replaced by another file that still loads: left as it is.
   const std::string replaced = built + std::string(100, 'x');
   WriteAll(engine, replaced);
-  StartAndClose(context, "start with a replaced engine");
+  StartAndClose(context.exe, "start with a replaced engine");
   CHECK_TRUE(ReadAll(engine) == replaced, "a replaced engine is not rewritten");
+
+  // A first start that was killed while it wrote left its temporary file,
+  // half written and hidden: it is neither loaded nor left lying.
+  {
+    const std::wstring exe = FreshCopy(context, L"stale");
+    const std::wstring stale = Folder(exe) + L"\\SkinH_EL.dll.4242.tmp";
+    WriteAll(stale, built.substr(0, built.size() / 2));
+    SetFileAttributesW(stale.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    StartAndClose(exe, "start beside a stale temporary file");
+    CHECK_TRUE(ReadAll(EngineBeside(exe)) == built, "the engine written is the whole image");
+    CHECK_TRUE(FilesMatching(Folder(exe), L"*.tmp").empty(), "the stale temporary file is gone");
+  }
+
+  // Two first starts at once in an empty folder: both find a whole engine.
+  for (int attempt = 1; attempt <= 5; ++attempt) {
+    const std::string when = "two first starts at once, attempt " + std::to_string(attempt);
+    const std::wstring exe = FreshCopy(context, L"together-" + std::to_wstring(attempt));
+    App first(exe), second(exe);
+    CHECK_TRUE(first.WaitWindow() != nullptr, when + ": the first window opens");
+    CHECK_TRUE(second.WaitWindow() != nullptr, when + ": the second window opens");
+    for (App* app : {&first, &second}) {
+      if (!app->window()) continue;
+      PostMessageW(app->window(), WM_CLOSE, 0, 0);
+      CHECK_TRUE(app->WaitExit() == 0, when + ": exit code 0");
+    }
+    CHECK_TRUE(ReadAll(EngineBeside(exe)) == built, when + ": the engine is the whole image");
+    CHECK_TRUE(FilesMatching(Folder(exe), L"*.tmp").empty(), when + ": no temporary file is left");
+  }
 }
 
 // args: "dir", "empty", "cdecl" and the path of that engine, or "planted",
 // the path of a working engine and where the engine's own place is blocked:
 // "dir" (a directory stands there) or "unwritable" (the host has made the
-// place one that cannot be written and where the loader finds nothing, as
-// in a folder the user cannot write to).
+// folder one that cannot be written, so the engine cannot be put there and
+// the loader finds nothing there).
 void SkinFatalScenario(const Context& context) {
   const std::wstring engine = EngineBeside(context.exe);
   const std::wstring kind = context.args.at(0);
