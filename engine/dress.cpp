@@ -6,6 +6,16 @@
 
 namespace skin_engine {
 
+namespace {
+
+// A dialog box of the system's class, as a message box is.
+bool IsDialog(HWND window) {
+  wchar_t name[16] = {};
+  return window && GetClassNameW(window, name, 16) && wcscmp(name, L"#32770") == 0;
+}
+
+}  // namespace
+
 void Dress(HWND window) {
   wchar_t name[32] = {};
   GetClassNameW(window, name, 32);
@@ -16,6 +26,8 @@ void Dress(HWND window) {
     DressButton(window);
   } else if (_wcsicmp(name, L"Edit") == 0) {
     DressEdit(window);
+  } else if (_wcsicmp(name, L"Static") == 0 && IsDialog(GetParent(window))) {
+    DressDialogText(window);
   }
 }
 

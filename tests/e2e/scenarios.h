@@ -35,6 +35,7 @@ void SkinFatalScenario(const Context&);
 void CaptionScenario(const Context&);
 void EngineScenario(const Context&);
 void AccessibilityScenario(const Context&);
+void GlyphScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
 void BenchStartupScenario(const Context&);
