@@ -22,6 +22,7 @@ void Dress(HWND window) {
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   if (!(style & WS_CHILD)) {
     if ((style & WS_CAPTION) == WS_CAPTION) DressFrame(window);
+    if (IsDialog(window)) DressDialog(window);
   } else if (_wcsicmp(name, L"Button") == 0) {
     DressButton(window);
   } else if (_wcsicmp(name, L"Edit") == 0) {

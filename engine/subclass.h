@@ -9,8 +9,8 @@
 namespace skin_engine {
 
 // Subclasses `window` when it is of a kind the engine draws: a top-level
-// window with a caption, a push button, an edit box or a dialog box's
-// static text. Does nothing for
+// window with a caption, a dialog box and its static texts, a push button
+// or an edit box. Does nothing for
 // other windows, or for a window already subclassed.
 void Dress(HWND window);
 
@@ -23,9 +23,10 @@ bool DressFrame(HWND window);
 bool DressButton(HWND window);
 bool DressEdit(HWND window);
 bool DressDialogText(HWND window);
+bool DressDialog(HWND window);
 
 // Subclass ids, one per kind.
-enum SubclassId : UINT_PTR { kFrameId = 0x534B4631, kButtonId, kEditId, kDialogTextId };
+enum SubclassId : UINT_PTR { kFrameId = 0x534B4631, kButtonId, kEditId, kDialogTextId, kDialogId };
 
 // Installs `proc` on `window` with `state` as its data, which the window
 // then owns. False, and the state freed, when the window already has this

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "harness.h"
+#include "platform/chinese_font.h"
 #include "platform/dpi.h"
+#include "platform/scoped_win.h"
 #include "scenarios.h"
 #include "screen.h"
 
@@ -59,12 +61,13 @@ struct Pieces {
 };
 
 // A piece's bounds: empty boxes, one or several side by side, when it is at
-// least 3 x 3, closed along the top and the bottom, and in between (its
+// least 3 x 3 and half as tall as its line (a small circle such as 。 is
+// not), closed along the top and the bottom, and in between (its
 // outer quarters aside) nothing but blank columns and the boxes' upright
 // sides (which may be drawn too light to count as ink).
-bool EmptyBoxes(const Ink& ink, const RECT& r) {
+bool EmptyBoxes(const Ink& ink, const RECT& r, int line_height) {
   const int w = r.right - r.left, h = r.bottom - r.top;
-  if (w < 3 || h < 3) return false;
+  if (w < 3 || h < 3 || 2 * h < line_height) return false;
   const int mx = std::max(1, w / 4), my = std::max(1, h / 4);
   bool blank_column = false;
   for (int x = r.left + mx; x < r.right - mx; ++x) {
@@ -108,7 +111,7 @@ Pieces PiecesOf(const Ink& ink) {
         }
       }
       ++pieces.count;
-      if (EmptyBoxes(ink, piece)) ++pieces.boxes;
+      if (EmptyBoxes(ink, piece, bottom - top)) ++pieces.boxes;
     }
   }
   return pieces;
@@ -179,6 +182,23 @@ bool IsButton(int id) {
          id == kForumButton;
 }
 
+// The box's text fits a control of `width` x `height` in the message font
+// with the Chinese glyphs, which the text has (a text laid out for a font
+// of narrower glyphs would wrap out of sight).
+bool FitsInMessageFont(HWND text, int width, int height) {
+  NONCLIENTMETRICSW metrics = {};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  const LOGFONTW logfont = tessavoid::win::WithChineseGlyphs(metrics.lfMessageFont);
+  const tessavoid::win::ScopedFont font(CreateFontIndirectW(&logfont));
+  const tessavoid::win::ScopedWindowDc screen(nullptr, tessavoid::win::ScopedWindowDc::kClientArea);
+  const tessavoid::win::ScopedSelect selection(screen.get(), font.get());
+  const std::wstring shown = WideText(text);
+  RECT need = {0, 0, width, 0};
+  DrawTextW(screen.get(), shown.c_str(), -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+  return need.right <= width && need.bottom <= height;
+}
+
 }  // namespace
 
 void GlyphScenario(const Context& context) {
@@ -224,9 +244,13 @@ void GlyphScenario(const Context& context) {
   CheckDrawsCharacters(CaptionText(window), "the caption");
   SetText(window, title);
 
-  Click(app.Control(kCopyButton));
+  // The longest message, with a number among the characters: one name of
+  // more characters than the list's bytes allow.
+  SetText(app.Control(kCountBox), "1");
+  SetText(app.Control(kCharsBox), "600000");
+  Click(app.Control(kGenerateButton));
   HWND box = app.WaitMessageBox("信息：");
-  CHECK_TRUE(box != nullptr, "the copy button's message box opens");
+  CHECK_TRUE(box != nullptr, "the limit's message box opens");
   if (!box) return;
   Settle(box, 300);
   HWND message = MessageText(box);
@@ -234,8 +258,12 @@ void GlyphScenario(const Context& context) {
   if (message) {
     // The control is as wide as the text: the box's background beside it.
     RECT area = ClientOnScreen(message);
+    const int width = area.right - area.left;
     area.right += tessavoid::win::Scale(4, dpi);
     CheckDrawsCharacters(area, "the message box's text");
+    // A text laid out too narrow for its characters wraps out of sight.
+    CHECK_TRUE(FitsInMessageFont(message, width, area.bottom - area.top),
+               "the message box's text fits its control");
   }
   CheckDrawsCharacters(CaptionText(box), "the message box's caption");
   PressOk(box);
