@@ -33,8 +33,8 @@ struct ShowCostModel {
 
 // The list's limits. The cost limit of 8 s in the model's terms keeps the
 // whole click (drawing, converting, setting, scrolling) within about 10 s
-// under Wine in the slower locale; it allows some 61,000 names of two
-// characters, 2,400 names of 100, or one name of 10,000 characters.
+// under Wine in the slowest locale; it allows one name of some 21,000
+// characters, and names of up to a few hundred reach the byte limit first.
 // The byte limit bounds memory whatever the lines are like.
 struct ListLimits {
   size_t bytes;
