@@ -4,6 +4,7 @@
 
 #include "app/window_layout.h"
 #include "app/window_placement.h"
+#include "platform/chinese_font.h"
 #include "platform/dpi.h"
 #include "platform/gbk.h"
 #include "platform/scoped_win.h"
@@ -41,8 +42,6 @@ bool IsEditKind(ControlKind kind) {
   return kind == ControlKind::kMultiLineEdit || kind == ControlKind::kSingleLineEdit;
 }
 
-HFONT DefaultGuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
-
 }  // namespace
 
 bool CreateControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font) {
@@ -54,7 +53,7 @@ bool CreateControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font) {
         rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     if (!control) return false;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : DefaultGuiFont()),
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : win::GuiFont()),
                  FALSE);
     if (IsEditKind(entry.kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
   }
@@ -71,7 +70,7 @@ void PlaceControls(HWND window, UINT dpi) {
 
 win::ScopedFont MakeControlFont(UINT dpi) {
   LOGFONTW font = {};
-  GetObjectW(DefaultGuiFont(), sizeof font, &font);
+  GetObjectW(win::GuiFont(), sizeof font, &font);
   // The stock font is made for the screen's dpi.
   const UINT screen_dpi = win::ScreenDpi();
   const LONG height = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(screen_dpi));
@@ -82,7 +81,7 @@ win::ScopedFont MakeControlFont(UINT dpi) {
 }
 
 void SetControlFont(HWND window, HFONT font) {
-  const auto handle = reinterpret_cast<WPARAM>(font ? font : DefaultGuiFont());
+  const auto handle = reinterpret_cast<WPARAM>(font ? font : win::GuiFont());
   for (const ControlSpec& entry : kControls) {
     SendMessageW(GetDlgItem(window, entry.id), WM_SETFONT, handle, FALSE);
   }
@@ -95,7 +94,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item) {
   wchar_t text[64];
   GetWindowTextW(item.hwndItem, text, static_cast<int>(std::size(text)));
   const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
-  const win::ScopedSelect font_selection(item.hDC, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  const win::ScopedSelect font_selection(item.hDC, font ? font : win::GuiFont());
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, RGB(0, 0, 0));
   RECT rect = item.rcItem;

@@ -10,18 +10,18 @@ namespace tessavoid {
 
 // Creates every control of the table on `window`, with its class, style,
 // id, initial text, its place and size at `dpi`, and `font` (the default
-// GUI font when null). False when one of them cannot be created.
+// GUI font with the Chinese glyphs, win::GuiFont, when null). False when one of them cannot be created.
 bool CreateControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font);
 
 // Moves every control of the table to its place and size at `dpi`.
 void PlaceControls(HWND window, UINT dpi);
 
 // The controls' font at `dpi`: the system's default GUI font at the same
-// face and point size. Null when the default GUI font itself is made for
-// that dpi (the screen's) and serves as it is.
+// face, point size and character set as win::GuiFont. Null when that font
+// itself is made for that dpi (the screen's) and serves as it is.
 win::ScopedFont MakeControlFont(UINT dpi);
 
-// Gives every control of the table `font` (the default GUI font when null),
+// Gives every control of the table `font` (win::GuiFont when null),
 // without redrawing them.
 void SetControlFont(HWND window, HFONT font);
 

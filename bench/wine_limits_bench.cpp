@@ -1,5 +1,5 @@
 // Under Wine: a click of the generate button for counts past what the list
-// box can show in good time (and one name of 10,000 characters, about the
+// box can show in good time (and one name of 21,000 characters, about the
 // longest that still fits), timed from the driving process until the
 // window takes input again (the click has ended, or its message box that
 // tells of the limit is up), with what the click made: the list's lines (one
@@ -33,8 +33,8 @@ void BenchLimitsScenario(const Context& context) {
     const char* chars;
   } pairs[] = {{"3", "2147483647"}, {"1", "100000"},    {"1e9", "1e9"},
                {"2147483647", "2"}, {"20000", "40"}, {"2147483647", "0"},
-               {"2147483647", "4"}, {"5000", "100"}, {"1", "10000"}, {"1", "12000"}};
-  std::printf("%-12s %-12s %9s %8s %9s  %s\n", "names", "chars", "seconds", "lines", "bytes",
+               {"2147483647", "4"}, {"5000", "100"}, {"1", "21000"}, {"1", "22000"}};
+  std::printf("%-12s %-12s %11s %8s %9s  %s\n", "names", "chars", "time", "lines", "bytes",
               "told");
   for (const auto& pair : pairs) {
     SetText(list, "");
@@ -54,7 +54,7 @@ void BenchLimitsScenario(const Context& context) {
     const std::string text = Text(list);
     size_t lines = 0;
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
-    std::printf("%-12s %-12s %9.3f %8zu %9zu  %s\n", pair.count, pair.chars,
+    std::printf("%-12s %-12s %9.3f s %8zu %9zu  %s\n", pair.count, pair.chars,
                 SecondsBetween(a, b), lines, text.size(),
                 box ? "yes" : "no");
     std::fflush(stdout);

@@ -3,16 +3,26 @@
 // back, caret to the end, scroll, replace the selection), against building
 // the list in memory and one replacement, against one WM_SETTEXT alone.
 // Usage (under Wine): bench_listbox.exe [names...]   default 10000 100000
+//
+// With `model`: what one WM_SETTEXT costs per line, for lines of 0 to
+// 16,000 characters, and the show-cost model (namelist/list_budget.h)
+// fitted to it: per line of n > 0 characters a + b * n + c * n^2, the
+// fit minimising the relative error, with the model's figures beside and
+// the ratio measured / model (at most 1 where the model bounds the cost).
+// Usage: bench_listbox.exe model
 #include <windows.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "namelist/char_draw.h"
+#include "namelist/list_budget.h"
 #include "namelist/name_generation.h"
 #include "platform/edit_box.h"
+#include "platform/chinese_font.h"
 #include "platform/gbk.h"
 
 namespace {
@@ -32,7 +42,7 @@ HWND MakeBox() {
   HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                              WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                              256, 10, 96, 248, parent, nullptr, nullptr, nullptr);
-  SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+  SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(win::GuiFont()), 0);
   SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
   return box;
 }
@@ -50,9 +60,78 @@ void Append(HWND box, std::string_view gbk, std::wstring& scratch) {
   SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
+// Seconds for one WM_SETTEXT of `lines` lines of `chars` characters each
+// into an emptied box, best of `rounds`.
+double SetTextSeconds(HWND box, long lines, long chars, int rounds) {
+  std::string gbk;
+  for (long l = 0; l < lines; ++l) {
+    for (long c = 0; c < chars; ++c) gbk += Draw();
+    gbk += "\r\n";
+  }
+  const std::wstring text = win::ToWide(gbk);
+  double best = 1e9;
+  for (int r = 0; r < rounds; ++r) {
+    SetWindowTextW(box, L"");
+    const double start = Now();
+    SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    best = std::min(best, Now() - start);
+  }
+  return best;
+}
+
+int MeasureModel() {
+  HWND box = MakeBox();
+  std::srand(7);
+  const struct {
+    long chars, lines;
+  } kCases[] = {{0, 100000}, {2, 20000}, {4, 10000}, {10, 5000}, {40, 2000}, {100, 1000},
+                {400, 200},  {1000, 50}, {4000, 4},   {10000, 1}, {16000, 1}};
+  std::vector<double> n, y;  // per line, in nanoseconds
+  double empty = 0;
+  using M = ShowCostModel;
+  std::printf("%8s %8s %12s %14s %8s\n", "chars", "lines", "us per line", "model (us)", "ratio");
+  for (const auto& c : kCases) {
+    const double ns = SetTextSeconds(box, c.lines, c.chars, c.lines > 1 ? 3 : 1) * 1e9 / c.lines;
+    const double k = static_cast<double>(c.chars);
+    const double model = c.chars == 0 ? M::kEmptyLine
+                                      : M::kLine + M::kPerChar * k + M::kPerCharSquared * k * k;
+    std::printf("%8ld %8ld %12.1f %14.1f %8.2f\n", c.chars, c.lines, ns / 1000, model / 1000,
+                ns / model);
+    std::fflush(stdout);
+    if (c.chars == 0) {
+      empty = ns;
+    } else {
+      n.push_back(k);
+      y.push_back(ns);
+    }
+  }
+  // Least squares of (a + b n + c n^2 - y) / y: the normal equations of
+  // the rows (1, n, n^2) / y against 1.
+  double m[3][4] = {};
+  for (size_t i = 0; i < n.size(); ++i) {
+    const double row[3] = {1 / y[i], n[i] / y[i], n[i] * n[i] / y[i]};
+    for (int r = 0; r < 3; ++r) {
+      for (int col = 0; col < 3; ++col) m[r][col] += row[r] * row[col];
+      m[r][3] += row[r];
+    }
+  }
+  for (int p = 0; p < 3; ++p) {
+    for (int r = 0; r < 3; ++r) {
+      if (r == p) continue;
+      const double f = m[r][p] / m[p][p];
+      for (int col = 0; col < 4; ++col) m[r][col] -= f * m[p][col];
+    }
+  }
+  std::printf("fitted: empty line %.0f ns; a %.0f ns + b %.1f ns * n + c %.4f ns * n^2\n", empty,
+              m[0][3] / m[0][0], m[1][3] / m[1][1], m[2][3] / m[2][2]);
+  DestroyWindow(GetParent(box));
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 2 && std::wstring(argv[1]) == L"model") return MeasureModel();
   std::vector<long> counts;
   for (int i = 1; i < argc; ++i) counts.push_back(_wtol(argv[i]));
   if (counts.empty()) counts = {10000, 100000};

@@ -6,6 +6,7 @@
 #include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
+#include "platform/chinese_font.h"
 #include "platform/dpi.h"
 
 namespace skin_engine {
@@ -61,7 +62,7 @@ void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& t
   wchar_t text[128];
   GetWindowTextW(hwnd, text, 128);
   auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-  const ScopedSelect font_selection(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  const ScopedSelect font_selection(dc, font ? font : tessavoid::win::GuiFont());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Colour(colours.text));
   RECT text_rect = r;

@@ -10,6 +10,7 @@
 #include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
+#include "platform/chinese_font.h"
 #include "platform/dpi.h"
 
 namespace skin_engine {
@@ -236,7 +237,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item, const Theme& theme) {
   wchar_t text[256];
   GetWindowTextW(item.hwndItem, text, 256);
   auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
-  const ScopedSelect font_selection(item.hDC, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  const ScopedSelect font_selection(item.hDC, font ? font : tessavoid::win::GuiFont());
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, Colour(theme.skin().label_text));
   RECT r = item.rcItem;

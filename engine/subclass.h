@@ -9,7 +9,8 @@
 namespace skin_engine {
 
 // Subclasses `window` when it is of a kind the engine draws: a top-level
-// window with a caption, a push button or an edit box. Does nothing for
+// window with a caption, a dialog box and its static texts, a push button
+// or an edit box. Does nothing for
 // other windows, or for a window already subclassed.
 void Dress(HWND window);
 
@@ -21,9 +22,11 @@ UINT DpiOf(HWND window);
 bool DressFrame(HWND window);
 bool DressButton(HWND window);
 bool DressEdit(HWND window);
+bool DressDialogText(HWND window);
+bool DressDialog(HWND window);
 
 // Subclass ids, one per kind.
-enum SubclassId : UINT_PTR { kFrameId = 0x534B4631, kButtonId, kEditId };
+enum SubclassId : UINT_PTR { kFrameId = 0x534B4631, kButtonId, kEditId, kDialogTextId, kDialogId };
 
 // Installs `proc` on `window` with `state` as its data, which the window
 // then owns. False, and the state freed, when the window already has this

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/chinese_font.h"
 #include "platform/dpi.h"
 
 namespace skin_engine {
@@ -71,7 +72,7 @@ Theme::Theme(const tessavoid::skin::Skin& skin)
 
 // The system's caption font at `dpi`, in the skin's face when it is
 // installed, and at the skin's size (scaled from 96 dpi) and weight when it
-// names them.
+// names them; in a character set that has the Chinese glyphs.
 HFONT Theme::caption_font(UINT dpi) const {
   auto& font = caption_fonts_[dpi];
   if (font) return font.get();
@@ -84,6 +85,7 @@ HFONT Theme::caption_font(UINT dpi) const {
       logfont.lfFaceName[caption_face_.size()] = L'\0';
     }
   }
+  logfont = tessavoid::win::WithChineseGlyphs(logfont);
   font.Reset(CreateFontIndirectW(&logfont));
   return font.get();
 }

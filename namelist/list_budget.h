@@ -12,30 +12,31 @@ namespace tessavoid {
 
 // Showing a list means one replacement of the list box's whole text, and
 // the box lays out every line of it. What that costs was measured under
-// Wine (the slower case: the C.UTF-8 locale, where each Chinese glyph is
-// measured through font fallback) on a box the size of the list box, for
-// lines of 0 to 16,000 characters. Per line of n characters it is about
+// Wine (the slowest case: the zh_CN.UTF-8 locale, whose Chinese font is a
+// pixel larger than the one made elsewhere) on a box the size of the list
+// box, for lines of 0 to 16,000 characters (bench_listbox.exe model). Per
+// line of n characters it is at most about
 //
-//     0.5 us                          for an empty line, and otherwise
-//     80 us + 25 us * n + 0.075 us * n^2
+//     0.25 us                         for an empty line, and otherwise
+//     5 us + 7 us * n + 0.017 us * n^2
 //
 // The square comes from wrapping: the box is 96 pixels wide, so a long line
 // breaks into n / 7 rows, and each row is found by measuring what is left of
-// the line. A single line of 16,000 characters took 13 s; 10,000 lines of
-// two characters 0.8 s. The constants below are those figures in
-// nanoseconds, rounded up. Characters and lines are counted as the box
-// shows them (ListBudget, below).
+// the line. A single line of 16,000 characters took 4.0 s; 20,000 lines of
+// two characters 0.38 s. The constants below are those figures in
+// nanoseconds, rounded up so that the model is above every measured length.
+// Characters and lines are counted as the box shows them (ListBudget, below).
 struct ShowCostModel {
-  static constexpr uint64_t kEmptyLine = 500;
-  static constexpr uint64_t kLine = 80'000;
-  static constexpr uint64_t kPerChar = 25'000;
-  static constexpr uint64_t kPerCharSquared = 75;
+  static constexpr uint64_t kEmptyLine = 250;
+  static constexpr uint64_t kLine = 5'000;
+  static constexpr uint64_t kPerChar = 7'000;
+  static constexpr uint64_t kPerCharSquared = 17;
 };
 
 // The list's limits. The cost limit of 8 s in the model's terms keeps the
 // whole click (drawing, converting, setting, scrolling) within about 10 s
-// under Wine in the slower locale; it allows some 61,000 names of two
-// characters, 2,400 names of 100, or one name of 10,000 characters.
+// under Wine in the slowest locale; it allows one name of some 21,000
+// characters, and names of up to a few hundred reach the byte limit first.
 // The byte limit bounds memory whatever the lines are like.
 struct ListLimits {
   size_t bytes;

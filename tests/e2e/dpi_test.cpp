@@ -14,9 +14,11 @@
 
 #include "expected_layout.h"
 #include "harness.h"
+#include "platform/chinese_font.h"
 #include "platform/dpi.h"
 #include "platform/scoped_win.h"
 #include "scenarios.h"
+#include "screen.h"
 
 namespace e2e {
 
@@ -56,10 +58,12 @@ RECT RectInClient(HWND main, HWND control) {
 }
 
 // The font the controls must have at `dpi`: this prefix's default GUI font,
-// made for the screen's dpi, at the same face and point size.
+// made for the screen's dpi, at the same face and point size, in a
+// character set with the Chinese glyphs where it has none.
 ScopedFont ExpectedFont(UINT dpi) {
   LOGFONTW font = {};
   GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+  font = tessavoid::win::WithChineseGlyphs(font);
   const int screen = static_cast<int>(tessavoid::win::ScreenDpi());
   font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), screen);
   font.lfWidth = MulDiv(font.lfWidth, static_cast<int>(dpi), screen);
@@ -101,45 +105,6 @@ bool EditFontIs(HWND box, bool lines, HFONT font, std::string& why) {
         " apart; font: " + std::to_string(extent.cx) + ", " + std::to_string(metrics.tmHeight) +
         ")";
   return width == extent.cx && (!lines || line == metrics.tmHeight);
-}
-
-// A picture, 32 bits per pixel, top-down.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<DWORD> pixels;
-  DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
-};
-
-// Paints into a picture of `width` x `height` and reads it back.
-template <typename Paint>
-Picture Draw(int width, int height, Paint&& paint) {
-  Picture picture{width, height, std::vector<DWORD>(static_cast<size_t>(width) * height)};
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  const ScopedWindowDc screen(nullptr, ScopedWindowDc::kClientArea);
-  // Deleted by hand below: there is no scoped owner of memory DCs.
-  const HDC memory = CreateCompatibleDC(screen.get());
-  void* bits = nullptr;
-  const tessavoid::win::ScopedBitmap bitmap(
-      CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (bits) {
-    const ScopedSelect selection(memory, bitmap.get());
-    paint(memory, screen.get());
-    GdiFlush();
-    std::memcpy(picture.pixels.data(), bits, picture.pixels.size() * sizeof(DWORD));
-  }
-  DeleteDC(memory);
-  return picture;
-}
-
-int Distance(DWORD a, DWORD b) {
-  return std::abs(int(a & 0xFF) - int(b & 0xFF)) + std::abs(int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF)) +
-         std::abs(int((a >> 16) & 0xFF) - int((b >> 16) & 0xFF));
 }
 
 // The box around the text in a picture: the pixels that stand out from

@@ -22,6 +22,7 @@ const Scenario kScenarios[] = {
     {L"caption", CaptionScenario},
     {L"engine", EngineScenario},
     {L"accessibility", AccessibilityScenario},
+    {L"glyphs", GlyphScenario},
     {L"bench-generation", BenchGenerationScenario},
     {L"bench-limits", BenchLimitsScenario},
     {L"bench-startup", BenchStartupScenario},

@@ -36,6 +36,7 @@ void PlantedLibrariesScenario(const Context&);
 void CaptionScenario(const Context&);
 void EngineScenario(const Context&);
 void AccessibilityScenario(const Context&);
+void GlyphScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
 void BenchStartupScenario(const Context&);

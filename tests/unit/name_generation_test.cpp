@@ -121,8 +121,9 @@ TEST(NameGeneration, TheShowCostCutsLongNamesAndManyNames) {
   } cases[] = {
       {"3", "2147483647", 0},  // one line far too long to show: no name at all
       {"1", "100000", 0},
-      {"1000000000", "2", 70000},
-      {"20000", "40", 20000},
+      // Long names cost more to show than their bytes: the cost cuts first.
+      {"1000", "1000", 400},
+      {"20000", "600", 800},
   };
   for (const Case& c : cases) {
     FakeSource source;
