@@ -3,18 +3,11 @@
 #include <wchar.h>
 
 #include "engine/subclass.h"
+#include "platform/dialog_text.h"
 
 namespace skin_engine {
 
-namespace {
-
-// A dialog box of the system's class, as a message box is.
-bool IsDialog(HWND window) {
-  wchar_t name[16] = {};
-  return window && GetClassNameW(window, name, 16) && wcscmp(name, L"#32770") == 0;
-}
-
-}  // namespace
+using tessavoid::win::IsDialogBox;
 
 void Dress(HWND window) {
   wchar_t name[32] = {};
@@ -22,12 +15,12 @@ void Dress(HWND window) {
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   if (!(style & WS_CHILD)) {
     if ((style & WS_CAPTION) == WS_CAPTION) DressFrame(window);
-    if (IsDialog(window)) DressDialog(window);
+    if (IsDialogBox(window)) DressDialog(window);
   } else if (_wcsicmp(name, L"Button") == 0) {
     DressButton(window);
   } else if (_wcsicmp(name, L"Edit") == 0) {
     DressEdit(window);
-  } else if (_wcsicmp(name, L"Static") == 0 && IsDialog(GetParent(window))) {
+  } else if (_wcsicmp(name, L"Static") == 0 && IsDialogBox(GetParent(window))) {
     DressDialogText(window);
   }
 }

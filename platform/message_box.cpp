@@ -4,9 +4,51 @@
 
 #include <cstring>
 
+#include "platform/dialog_text.h"
 #include "platform/gbk.h"
+#include "platform/scoped_win.h"
 
 namespace tessavoid::win {
+
+namespace {
+
+// While one of the program's boxes is open: its text in a font that has the
+// Chinese glyphs, and the room that text needs. The skin engine does the
+// same for every dialog it dresses, but a box can come before the engine
+// (the fatal error of an engine that does not load); where the text has the
+// glyphs and fits already, nothing changes. Fixed storage only, as the
+// fatal-error box may come when memory has run out.
+struct BoxText {
+  HHOOK hook = nullptr;
+  ScopedFont font;
+};
+BoxText g_box_text;
+
+LRESULT CALLBACK BoxTextHook(int code, WPARAM wp, LPARAM lp) {
+  // Activation comes once the box is laid out and before it is drawn.
+  const auto box = reinterpret_cast<HWND>(wp);
+  if (code == HCBT_ACTIVATE && IsDialogBox(box) && !g_box_text.font) {
+    for (HWND text = FindWindowExW(box, nullptr, L"Static", nullptr); text;
+         text = FindWindowExW(box, text, L"Static", nullptr)) {
+      const auto given = reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0));
+      const HFONT font = DialogTextFont(given, g_box_text.font);
+      if (font != given) SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    FitDialogTexts(box);
+  }
+  return CallNextHookEx(g_box_text.hook, code, wp, lp);
+}
+
+// The system's message box, with its text given the glyphs it needs.
+void ShowBox(const wchar_t* text, const wchar_t* title, UINT style) {
+  g_box_text.hook = SetWindowsHookExW(WH_CBT, BoxTextHook, nullptr, GetCurrentThreadId());
+  MessageBoxW(nullptr, text, title, style);
+  if (g_box_text.hook) UnhookWindowsHookEx(g_box_text.hook);
+  g_box_text.hook = nullptr;
+  g_box_text.font.Reset();  // the box and its text are gone
+}
+
+}  // namespace
 
 void ShowUntitledMessage(std::string_view gbk_text) {
   // The box has no owner, so when it closes nothing hands the activation
@@ -15,8 +57,7 @@ void ShowUntitledMessage(std::string_view gbk_text) {
   // reaches none of them. That window is activated again, and takes the
   // focus back to the control that had it.
   const HWND active = GetActiveWindow();
-  MessageBoxW(nullptr, ToWide(gbk_text).c_str(), ToWide("信息：").c_str(),
-              MB_OK | MB_TASKMODAL);
+  ShowBox(ToWide(gbk_text).c_str(), ToWide("信息：").c_str(), MB_OK | MB_TASKMODAL);
   if (active && IsWindow(active)) SetForegroundWindow(active);
 }
 
@@ -25,7 +66,7 @@ void ShowErrorBox(const char* gbk_text) {
   static wchar_t title[16];
   ToWide(std::string_view(gbk_text, std::strlen(gbk_text)), text, std::size(text));
   ToWide("错误", title, std::size(title));
-  MessageBoxW(nullptr, text, title, MB_OK | MB_ICONERROR);
+  ShowBox(text, title, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace tessavoid::win

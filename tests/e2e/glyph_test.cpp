@@ -62,12 +62,17 @@ struct Pieces {
 
 // A piece's bounds: empty boxes, one or several side by side, when it is at
 // least 3 x 3 and half as tall as its line (a small circle such as 。 is
-// not), closed along the top and the bottom, and in between (its
+// not), with square corners, closed along the top and the bottom, and in between (its
 // outer quarters aside) nothing but blank columns and the boxes' upright
 // sides (which may be drawn too light to count as ink).
 bool EmptyBoxes(const Ink& ink, const RECT& r, int line_height) {
   const int w = r.right - r.left, h = r.bottom - r.top;
   if (w < 3 || h < 3 || 2 * h < line_height) return false;
+  // An outline's corners are square, where a letter's (D, O) are rounded.
+  if (!ink.At(r.left, r.top) || !ink.At(r.right - 1, r.top) || !ink.At(r.left, r.bottom - 1) ||
+      !ink.At(r.right - 1, r.bottom - 1)) {
+    return false;
+  }
   const int mx = std::max(1, w / 4), my = std::max(1, h / 4);
   bool blank_column = false;
   for (int x = r.left + mx; x < r.right - mx; ++x) {
@@ -199,6 +204,39 @@ bool FitsInMessageFont(HWND text, int width, int height) {
   return need.right <= width && need.bottom <= height;
 }
 
+// The text of message box `box` draws as characters and fits its control.
+void CheckMessageText(HWND box, UINT dpi, const std::string& what) {
+  HWND message = MessageText(box);
+  CHECK_TRUE(message != nullptr, what + ": the box has its text");
+  if (!message) return;
+  // The control is as wide as the text: the box's background beside it.
+  RECT area = ClientOnScreen(message);
+  const int width = area.right - area.left;
+  area.right += tessavoid::win::Scale(4, dpi);
+  CheckDrawsCharacters(area, what);
+  // A text laid out too narrow for its characters wraps out of sight.
+  CHECK_TRUE(FitsInMessageFont(message, width, area.bottom - area.top), what + " fits its control");
+}
+
+// The fatal error of an engine that does not load comes before any engine
+// could dress a window: a copy of the program whose engine's place holds a
+// directory. (The box's caption is the system's own there.)
+void CheckFatalBoxText(const Context& context, UINT dpi) {
+  const std::wstring folder = Folder(context.exe) + L"\\..\\no-engine";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring exe = folder + L"\\TessavoID.exe";
+  CopyFileW(context.exe.c_str(), exe.c_str(), FALSE);
+  CreateDirectoryW(EngineBeside(exe).c_str(), nullptr);
+  App app(exe);
+  HWND box = app.WaitMessageBox("错误");
+  CHECK_TRUE(box != nullptr, "the fatal-error box of an engine that does not load opens");
+  if (!box) return;
+  Settle(box, 300);
+  CheckMessageText(box, dpi, "the fatal-error box's text");
+  PressOk(box);
+  CHECK_TRUE(app.WaitExit() == 0xFFFFFFFFu, "the fatal error ends the program");
+}
+
 }  // namespace
 
 void GlyphScenario(const Context& context) {
@@ -253,20 +291,10 @@ void GlyphScenario(const Context& context) {
   CHECK_TRUE(box != nullptr, "the limit's message box opens");
   if (!box) return;
   Settle(box, 300);
-  HWND message = MessageText(box);
-  CHECK_TRUE(message != nullptr, "the message box has its text");
-  if (message) {
-    // The control is as wide as the text: the box's background beside it.
-    RECT area = ClientOnScreen(message);
-    const int width = area.right - area.left;
-    area.right += tessavoid::win::Scale(4, dpi);
-    CheckDrawsCharacters(area, "the message box's text");
-    // A text laid out too narrow for its characters wraps out of sight.
-    CHECK_TRUE(FitsInMessageFont(message, width, area.bottom - area.top),
-               "the message box's text fits its control");
-  }
+  CheckMessageText(box, dpi, "the message box's text");
   CheckDrawsCharacters(CaptionText(box), "the message box's caption");
   PressOk(box);
+  CheckFatalBoxText(context, dpi);
 }
 
 }  // namespace e2e

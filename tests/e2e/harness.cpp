@@ -150,6 +150,9 @@ std::wstring WideText(HWND window) {
   return text;
 }
 
+std::wstring Folder(const std::wstring& exe) { return exe.substr(0, exe.find_last_of(L'\\')); }
+std::wstring EngineBeside(const std::wstring& exe) { return Folder(exe) + L"\\SkinH_EL.dll"; }
+
 std::string Text(HWND window) { return tessavoid::win::ToGbk(WideText(window)); }
 
 void SetText(HWND window, const std::string& gbk) {

@@ -58,6 +58,10 @@ HWND FindProcessWindow(DWORD pid, const wchar_t* class_name, const wchar_t* titl
 // Seconds between two readings of QueryPerformanceCounter.
 double SecondsBetween(LARGE_INTEGER a, LARGE_INTEGER b);
 
+// The folder that holds `exe`, and the engine's place beside it.
+std::wstring Folder(const std::wstring& exe);
+std::wstring EngineBeside(const std::wstring& exe);
+
 // Texts of windows in other processes, read with WM_GETTEXT. WideText is
 // what the window holds and shows; Text is that converted to GBK by the
 // program's own conversion, so a check of what the user sees compares

@@ -13,8 +13,6 @@ namespace e2e {
 
 namespace {
 
-std::wstring Folder(const std::wstring& exe) { return exe.substr(0, exe.find_last_of(L'\\')); }
-std::wstring EngineBeside(const std::wstring& exe) { return Folder(exe) + L"\\SkinH_EL.dll"; }
 
 std::string ReadAll(const std::wstring& path) {
   std::string data;
