@@ -8,17 +8,14 @@ add_subdirectory(app)
 
 # TessavoID.exe, or a copy of it under another target name, checking the
 # version page of `page_addresses` (made by tessavoid_page_addresses).
-# The entry point and the program's operator new are linked whole; the rest
-# comes from the layers.
 function(tessavoid_program_exe target page_addresses)
-  add_executable(${target} WIN32 ${CMAKE_SOURCE_DIR}/app/main.cpp
-                 ${CMAKE_SOURCE_DIR}/app/out_of_memory.cpp)
+  add_executable(${target} WIN32)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME TessavoID
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   # Only libraries that Windows always takes from System32 are imported; the
   # others (wininet, oleacc) are loaded at run time from there (platform/).
-  target_link_libraries(${target} PRIVATE ${page_addresses} tessavoid_resources tessavoid_app
-                        ${TESSAVOID_STATIC_LINK})
+  target_link_libraries(${target} PRIVATE tessavoid_program_entry ${page_addresses}
+                        tessavoid_resources tessavoid_app ${TESSAVOID_STATIC_LINK})
   target_link_options(${target} PRIVATE -municode -mwindows)
 endfunction()
 tessavoid_program_exe(TessavoID tessavoid_page_addresses)
