@@ -7,10 +7,7 @@ include(ExternalProject)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# The skin compiler runs on the host at build time.
-add_executable(skinc tools/skinc.cpp)
-target_link_libraries(skinc PRIVATE tessavoid_core)
-
+add_subdirectory(tools)
 add_subdirectory(tests/unit)
 add_subdirectory(bench)
 add_subdirectory(tests/fuzz)
