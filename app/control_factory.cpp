@@ -2,8 +2,8 @@
 
 #include <iterator>
 
+#include "app/main_window_class.h"
 #include "app/window_layout.h"
-#include "app/window_placement.h"
 #include "platform/dpi.h"
 #include "platform/gbk.h"
 #include "platform/scoped_win.h"

@@ -36,7 +36,6 @@ add_library(tessavoid_platform STATIC
   platform/edit_box.cpp
   platform/message_box.cpp
   platform/module_path.cpp
-  platform/controls.cpp
   platform/clipboard.cpp
   platform/shell.cpp
   platform/http_read.cpp
@@ -59,7 +58,7 @@ add_library(tessavoid_program OBJECT
   app/keyboard.cpp
   app/event_bindings.cpp
   app/window_layout.cpp
-  app/window_placement.cpp
+  app/main_window_class.cpp
   app/out_of_memory.cpp
   app/control_factory.cpp
   app/accessible_names.cpp
@@ -69,6 +68,7 @@ add_library(tessavoid_program OBJECT
   online/forum_link.cpp
   online/version_gate.cpp
   skin/skin_deployment.cpp
+  skin/skin_engine.cpp
   skin/guarded_call.cpp
   ${SKIN_TABLE_CPP}
   ${CMAKE_BINARY_DIR}/app.rc
