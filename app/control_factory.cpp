@@ -37,10 +37,6 @@ ControlClass ClassOf(ControlKind kind) {
   return {L"STATIC", kChild, 0};
 }
 
-bool IsEditKind(ControlKind kind) {
-  return kind == ControlKind::kMultiLineEdit || kind == ControlKind::kSingleLineEdit;
-}
-
 HFONT DefaultGuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 }  // namespace
