@@ -2,8 +2,8 @@
 
 #include <iterator>
 
+#include "app/main_window_class.h"
 #include "app/window_layout.h"
-#include "app/window_placement.h"
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
 #include "platform/gbk.h"
@@ -36,10 +36,6 @@ ControlClass ClassOf(ControlKind kind) {
               kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE, 0};
   }
   return {L"STATIC", kChild, 0};
-}
-
-bool IsEditKind(ControlKind kind) {
-  return kind == ControlKind::kMultiLineEdit || kind == ControlKind::kSingleLineEdit;
 }
 
 }  // namespace

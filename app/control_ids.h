@@ -1,12 +1,11 @@
 // The main window's controls by what they do, with their Win32 ids
 // (GWLP_ID). Tests and assistive tools find the controls by these ids; the
 // controls' form names (按钮1, 编辑框生成列表, ...) stand with them in the
-// table of controls (app/window_layout.cpp).
+// table of controls (app/window_layout.h). The main window itself is found
+// by its class name, below.
 #pragma once
 
 namespace tessavoid::ids {
-
-inline constexpr int kMainWindow = 0x52010001;  // the main window's own id (not a control)
 
 inline constexpr int kNameList = 0x16010002;            // 编辑框生成列表: the generated names
 inline constexpr int kCharsLabel = 0x16010003;          // 标签1: "字数"

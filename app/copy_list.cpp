@@ -1,15 +1,15 @@
 #include "app/copy_list.h"
 
 #include "app/control_ids.h"
+#include "app/main_window.h"
 #include "platform/clipboard.h"
-#include "platform/controls.h"
 #include "platform/edit_box.h"
 #include "platform/message_box.h"
 
 namespace tessavoid {
 
 void CopyListToClipboard() {
-  const std::wstring text = win::ReadEditWideText(win::Control(ids::kNameList));
+  const std::wstring text = win::ReadEditWideText(Control(ids::kNameList));
   bool copied = false;
   {
     win::Clipboard clipboard;  // no owner window

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "app/control_ids.h"
+#include "app/main_window.h"
 #include "namelist/name_generation.h"
-#include "platform/controls.h"
 #include "platform/edit_box.h"
 #include "platform/gbk.h"
 #include "platform/message_box.h"
@@ -41,7 +41,7 @@ class BoxSource : public NameSource {
     explicit Box(int id) : id_(id) {}
     const std::string& Get() {
       if (!read_) {
-        text_ = win::ReadEditText(win::Control(id_));
+        text_ = win::ReadEditText(Control(id_));
         read_ = true;
       }
       return text_;
@@ -69,7 +69,7 @@ void GenerateList() {
   // The list is built in memory and replaces the box's whole text at the
   // end, so the old list is gone also when no name follows; clearing the
   // box first as well would only cost a second rebuild of its lines.
-  const HWND list = win::Control(ids::kNameList);
+  const HWND list = Control(ids::kNameList);
   BoxSource source;
   TextSink sink;
   GenerationStats stats;

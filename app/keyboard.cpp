@@ -12,7 +12,7 @@ bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 std::vector<HWND> TabList(HWND main_window) {
   std::vector<HWND> list;
-  for (int position = 1; position <= static_cast<int>(kControlCount); ++position) {
+  for (int position = 1; position <= kTabPositions; ++position) {
     for (const ControlSpec& entry : kControls) {
       if (entry.tab_position != position) continue;
       HWND control = GetDlgItem(main_window, entry.id);
@@ -34,18 +34,13 @@ bool IsMultiLineEdit(HWND window) {
   return entry && entry->kind == ControlKind::kMultiLineEdit;
 }
 
-bool IsEdit(HWND window) {
-  const ControlSpec* entry = EntryOf(window);
-  return entry && (entry->kind == ControlKind::kMultiLineEdit ||
-                   entry->kind == ControlKind::kSingleLineEdit);
-}
-
 void MoveFocus(HWND main_window, bool backwards) {
   HWND next = NextTabControl(main_window, GetFocus(), backwards);
   if (!next) return;
   SetFocus(next);
   // As in a dialog: a box reached with Tab has its whole text selected.
-  if (IsEdit(next)) SendMessageW(next, EM_SETSEL, 0, -1);
+  const ControlSpec* entry = EntryOf(next);
+  if (entry && IsEditKind(entry->kind)) SendMessageW(next, EM_SETSEL, 0, -1);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "app/keyboard.h"
 #include "app/main_window.h"
 #include "app/program.h"
-#include "platform/controls.h"
 #include "platform/library.h"
 #include "platform/module_path.h"
 
@@ -18,7 +17,7 @@ namespace {
 void RunMessageLoop() {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (HandleWindowKey(win::MainWindow(), msg)) continue;
+    if (HandleWindowKey(MainWindow(), msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
@@ -36,6 +35,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (!OpenMainWindow(instance)) ReportFatalError("载入启动窗口失败", 0);
 
   SetLoopEntered();
-  if (IsWindow(win::MainWindow())) RunMessageLoop();
+  if (IsWindow(MainWindow())) RunMessageLoop();
   EndProgram(0);
 }

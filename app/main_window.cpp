@@ -7,9 +7,8 @@
 #include "app/control_ids.h"
 #include "app/event_bindings.h"
 #include "app/keyboard.h"
+#include "app/main_window_class.h"
 #include "app/program.h"
-#include "app/window_placement.h"
-#include "platform/controls.h"
 #include "platform/dpi.h"
 #include "platform/scoped_win.h"
 #include "resources/resource_ids.h"
@@ -17,6 +16,8 @@
 namespace tessavoid {
 
 namespace {
+
+HWND g_main_window = nullptr;
 
 // The control that had the focus when the window was last deactivated or
 // disabled.
@@ -48,7 +49,7 @@ void FitToDpi(HWND window, UINT dpi) {
 }
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
-  win::SetMainWindow(window);
+  g_main_window = window;
   const UINT dpi = win::WindowDpi(window);
   g_font = MakeControlFont(dpi);
   if (!CreateControls(window, create.hInstance, dpi, g_font.get())) return -1;
@@ -162,6 +163,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
 }
 
 }  // namespace
+
+HWND MainWindow() { return g_main_window; }
+HWND Control(int id) { return GetDlgItem(g_main_window, id); }
 
 HWND OpenMainWindow(HINSTANCE instance) {
   // One image serves as both the large and the small icon. The window takes

@@ -12,6 +12,7 @@
 #include "online/version_gate.h"
 #include "platform/message_box.h"
 #include "skin/skin_deployment.h"
+#include "skin/skin_engine.h"
 #include "skin/skin_table.h"
 
 namespace tessavoid {
@@ -45,9 +46,15 @@ void CleanUp() {
 }  // namespace
 
 void StartUp() {
-  ApplyBuiltInSkin(kSkinCount);  // the last of the built-in skins
+  // The last of the built-in skins.
+  if (const auto error = ApplyBuiltInSkin(kSkinCount)) {
+    ReportFatalError(error->message.c_str(), error->code);
+  }
   SeedRandomGenerator();
-  CheckVersionPage();
+  if (!VersionPageNamesProgram()) {
+    win::ShowUntitledMessage(kVersionUpdatedMessage);
+    EndProgram(0);
+  }
 }
 
 void ExitCleanup() { ReleaseLastPickedChar(); }

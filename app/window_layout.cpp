@@ -1,29 +1,33 @@
 #include "app/window_layout.h"
 
-#include "app/control_ids.h"
-#include "common/program_title.h"
-#include "namelist/char_draw.h"
-
 namespace tessavoid {
 
-const WindowSpec kMainWindowSpec = {kProgramTitle.data(), 377, 308};
+namespace {
 
-// In order of creation, which is also the order of the tab list.
-const ControlSpec kControls[kControlCount] = {
-    {"编辑框生成列表", ids::kNameList, ControlKind::kMultiLineEdit, 256, 10, 96, 248, "", 1},
-    {"标签1", ids::kCharsLabel, ControlKind::kLabel, 136, 10, 32, 22, "字数", 0},
-    {"编辑框字数", ids::kCharsBox, ControlKind::kSingleLineEdit, 176, 10, 48, 22, "", 2},
-    {"标签2", ids::kCountLabel, ControlKind::kLabel, 136, 56, 32, 22, "个数", 0},
-    {"编辑框个数", ids::kCountBox, ControlKind::kSingleLineEdit, 176, 56, 48, 22, "", 3},
-    {"按钮1", ids::kGenerateButton, ControlKind::kPushButton, 152, 104, 72, 24, "生成", 4},
-    {"编辑框自定义字", ids::kCharacterSetBox, ControlKind::kMultiLineEdit, 32, 8, 88, 248,
-     kDefaultCharacterSet.data(), 5},
-    {"标签3", ids::kCharacterSetLabel, ControlKind::kColumnLabel, 8, 10, 16, 86,
-     "自\r\n定\r\n义\r\n随\r\n机\r\n字\r\n", 0},
-    {"按钮2", ids::kRemoveDuplicatesButton, ControlKind::kPushButton, 152, 144, 72, 24, "去重复", 6},
-    {"按钮3", ids::kCopyButton, ControlKind::kPushButton, 152, 184, 72, 24, "复制", 7},
-    {"按钮4", ids::kForumButton, ControlKind::kPushButton, 152, 224, 72, 24, "官方论坛", 8},
-};
+constexpr bool IdsUnique() {
+  for (size_t i = 0; i < kControlCount; ++i) {
+    for (size_t j = i + 1; j < kControlCount; ++j) {
+      if (kControls[i].id == kControls[j].id) return false;
+    }
+  }
+  return true;
+}
+static_assert(IdsUnique(), "every control of kControls has an id of its own");
+
+constexpr bool EachTabPositionOnce() {
+  for (const ControlSpec& entry : kControls) {
+    if (entry.tab_position < 0 || entry.tab_position > kTabPositions) return false;
+  }
+  for (int position = 1; position <= kTabPositions; ++position) {
+    int holders = 0;
+    for (const ControlSpec& entry : kControls) holders += entry.tab_position == position;
+    if (holders != 1) return false;
+  }
+  return true;
+}
+static_assert(EachTabPositionOnce(), "each tab position of kControls is held by one control");
+
+}  // namespace
 
 const ControlSpec* FindControlSpec(int id) {
   for (const ControlSpec& entry : kControls) {

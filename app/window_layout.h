@@ -2,6 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
+
+#include "app/control_ids.h"
+#include "common/program_title.h"
+#include "namelist/char_draw.h"
 
 namespace tessavoid {
 
@@ -19,7 +24,7 @@ struct ControlSpec {
   ControlKind kind;
   int left, top, width, height;
   const char* text;  // initial text, GBK
-  int tab_position;  // 1..8, 0 for none
+  int tab_position;  // 1..kTabPositions, 0 for none
 };
 
 struct WindowSpec {
@@ -27,9 +32,32 @@ struct WindowSpec {
   int width, height;    // outer size, frame and title bar included
 };
 
-extern const WindowSpec kMainWindowSpec;
-inline constexpr size_t kControlCount = 11;
-extern const ControlSpec kControls[kControlCount];
+inline constexpr WindowSpec kMainWindowSpec = {kProgramTitle.data(), 377, 308};
+
+// In order of creation, which is also the order of the tab list.
+inline constexpr ControlSpec kControls[] = {
+    {"编辑框生成列表", ids::kNameList, ControlKind::kMultiLineEdit, 256, 10, 96, 248, "", 1},
+    {"标签1", ids::kCharsLabel, ControlKind::kLabel, 136, 10, 32, 22, "字数", 0},
+    {"编辑框字数", ids::kCharsBox, ControlKind::kSingleLineEdit, 176, 10, 48, 22, "", 2},
+    {"标签2", ids::kCountLabel, ControlKind::kLabel, 136, 56, 32, 22, "个数", 0},
+    {"编辑框个数", ids::kCountBox, ControlKind::kSingleLineEdit, 176, 56, 48, 22, "", 3},
+    {"按钮1", ids::kGenerateButton, ControlKind::kPushButton, 152, 104, 72, 24, "生成", 4},
+    {"编辑框自定义字", ids::kCharacterSetBox, ControlKind::kMultiLineEdit, 32, 8, 88, 248,
+     kDefaultCharacterSet.data(), 5},
+    {"标签3", ids::kCharacterSetLabel, ControlKind::kColumnLabel, 8, 10, 16, 86,
+     "自\r\n定\r\n义\r\n随\r\n机\r\n字\r\n", 0},
+    {"按钮2", ids::kRemoveDuplicatesButton, ControlKind::kPushButton, 152, 144, 72, 24, "去重复", 6},
+    {"按钮3", ids::kCopyButton, ControlKind::kPushButton, 152, 184, 72, 24, "复制", 7},
+    {"按钮4", ids::kForumButton, ControlKind::kPushButton, 152, 224, 72, 24, "官方论坛", 8},
+};
+inline constexpr size_t kControlCount = std::size(kControls);
+// The tab list's positions, 1 to kTabPositions, each held by one control.
+inline constexpr int kTabPositions = 8;
+
+// The two kinds of edit box.
+constexpr bool IsEditKind(ControlKind kind) {
+  return kind == ControlKind::kMultiLineEdit || kind == ControlKind::kSingleLineEdit;
+}
 
 // The control of the given id, or nullptr.
 const ControlSpec* FindControlSpec(int id);

@@ -23,16 +23,14 @@
 
 #include "app/control_factory.h"
 #include "app/control_ids.h"
+#include "app/main_window_class.h"
 #include "app/window_layout.h"
-#include "app/window_placement.h"
-#include "common/paths.h"
 #include "online/page_addresses.h"
 #include "platform/dpi.h"
 #include "platform/http_read.h"
 #include "platform/library.h"
-#include "platform/module_path.h"
 #include "resources/resource_ids.h"
-#include "skin/engine_interface.h"
+#include "skin/skin_engine.h"
 #include "skin/skin_table.h"
 
 namespace {
@@ -51,14 +49,12 @@ HICON AppIcon(HINSTANCE instance) {
                                        kAppIconWidth, kAppIconHeight, LR_DEFAULTCOLOR));
 }
 
+// The program's own loading of the engine; attached, through the program's
+// call, only with the step.
 void LoadEngine() {
-  const HMODULE engine =
-      LoadLibraryW(JoinPath(win::ExecutableDirectory(), kEngineFileNameWide).c_str());
-  if (!g_steps.attach || !engine) return;
-  const auto attach = reinterpret_cast<AttachResFunction>(
-      reinterpret_cast<void*>(GetProcAddress(engine, kAttachExportName)));
+  if (LoadSkinEngine() || !g_steps.attach) return;
   const BuiltInSkin& skin = kSkinTable[kSkinCount - 1];
-  if (attach) attach(skin.bytes, static_cast<int>(skin.size), "", 0, 0, 0);
+  AttachSkin(skin.bytes, skin.size);
 }
 
 void ReadVersionPage() {

@@ -50,15 +50,14 @@ ClickTimes ClickAgainstSetText(HWND button, HWND list) {
 void BenchGenerationScenario(const Context& context) {
   App app(context.exe);
   if (!app.WaitWindow()) return Check(false, "the main window appears");
-  using namespace tessavoid::ids;
-  HWND list = app.Control(kNameList);
-  SetText(app.Control(kCharsBox), "2");
+  HWND list = app.Control(ids::kNameList);
+  SetText(app.Control(ids::kCharsBox), "2");
   for (const char* names : {"10000", "40000"}) {
-    SetText(app.Control(kCountBox), names);
+    SetText(app.Control(ids::kCountBox), names);
     double click = 1e9, floor = 1e9;
     size_t lines = 0, characters = 0;
     for (int round = 0; round < 3; ++round) {
-      const ClickTimes t = ClickAgainstSetText(app.Control(kGenerateButton), list);
+      const ClickTimes t = ClickAgainstSetText(app.Control(ids::kGenerateButton), list);
       click = std::min(click, t.click);
       floor = std::min(floor, t.set);
       lines = CountLines(t.text);
@@ -72,15 +71,15 @@ void BenchGenerationScenario(const Context& context) {
     double dedup = 1e9, set = 1e9;
     size_t before_lines = 0, kept = 0;
     for (int round = 0; round < 3; ++round) {
-      SetText(app.Control(kCharsBox), "4");
-      ClickAndWait(app.Control(kGenerateButton));
+      SetText(app.Control(ids::kCharsBox), "4");
+      ClickAndWait(app.Control(ids::kGenerateButton));
       before_lines = CountLines(WideText(list));
-      const ClickTimes t = ClickAgainstSetText(app.Control(kRemoveDuplicatesButton), list);
+      const ClickTimes t = ClickAgainstSetText(app.Control(ids::kRemoveDuplicatesButton), list);
       dedup = std::min(dedup, t.click);
       set = std::min(set, t.set);
       kept = CountLines(t.text);
     }
-    SetText(app.Control(kCharsBox), "2");
+    SetText(app.Control(ids::kCharsBox), "2");
     std::printf("remove duplicates on %zu lines of 4 characters: %zu lines kept, best of 3: %.3f s; "
                 "one WM_SETTEXT of the result: %.3f s; ratio %.2f\n",
                 before_lines, kept, dedup, set, set / dedup);

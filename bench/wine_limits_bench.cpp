@@ -25,9 +25,8 @@ DWORD WINAPI SendClick(void* button) {
 void BenchLimitsScenario(const Context& context) {
   App app(context.exe);
   if (!app.WaitWindow()) return Check(false, "the main window appears");
-  using namespace tessavoid::ids;
-  HWND list = app.Control(kNameList);
-  SetText(app.Control(kCharacterSetBox), "");
+  HWND list = app.Control(ids::kNameList);
+  SetText(app.Control(ids::kCharacterSetBox), "");
   const struct {
     const char* count;
     const char* chars;
@@ -38,13 +37,14 @@ void BenchLimitsScenario(const Context& context) {
               "told");
   for (const auto& pair : pairs) {
     SetText(list, "");
-    SetText(app.Control(kCountBox), pair.count);
-    SetText(app.Control(kCharsBox), pair.chars);
+    SetText(app.Control(ids::kCountBox), pair.count);
+    SetText(app.Control(ids::kCharsBox), pair.chars);
     LARGE_INTEGER a, b;
     QueryPerformanceCounter(&a);
     // The click is sent from a thread of ours, which returns when the
     // handler has; a message box that tells of the limit ends the wait too.
-    HANDLE click = CreateThread(nullptr, 0, SendClick, app.Control(kGenerateButton), 0, nullptr);
+    HANDLE click =
+        CreateThread(nullptr, 0, SendClick, app.Control(ids::kGenerateButton), 0, nullptr);
     HWND box = nullptr;
     WaitFor([&] {
       box = app.WaitMessageBox("信息：", 0);

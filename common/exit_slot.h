@@ -17,7 +17,6 @@ class ExitSlot {
     routine_ = nullptr;
     if (routine != nullptr) routine();
   }
-  bool empty() const { return routine_ == nullptr; }
 
  private:
   Routine routine_ = nullptr;

@@ -8,6 +8,13 @@
 
 namespace tessavoid {
 
+// An error that the program cannot go on from, as its fatal-error box tells
+// it. A lower layer returns it; the program shows it and ends.
+struct FatalError {
+  std::string message;  // GBK, may be empty
+  int32_t code = 0;     // 0 for none
+};
+
 // "运行时出错!\r\n\r\n", then "错误代码：<code>\r\n\r\n" when code is not 0,
 // then "错误信息：<message>\r\n" when the message is not empty.
 std::string FatalReportText(std::string_view message, int32_t code);

@@ -27,7 +27,9 @@ class CountReading {
   bool valid_ = false;
 };
 
-inline void PickInto(NameSource& source, std::string& last_picked) {
+}  // namespace
+
+void PickRandomChar(NameSource& source, std::string& last_picked) {
   const std::string_view set = ActiveCharacterSet(source.CharacterSet());
   const size_t p = DrawUnitStart(set.size(), [&] { return source.NextRandom(); });
   const std::string_view unit = UnitAt(set, p);
@@ -38,12 +40,6 @@ inline void PickInto(NameSource& source, std::string& last_picked) {
   } else {
     last_picked.assign(unit);
   }
-}
-
-}  // namespace
-
-void PickRandomChar(NameSource& source, std::string& last_picked) {
-  PickInto(source, last_picked);
 }
 
 GenerationStats GenerateNames(NameSource& source, std::string& last_picked, ListSink& sink,
@@ -67,7 +63,7 @@ GenerationStats GenerateNames(NameSource& source, std::string& last_picked, List
   for (int32_t n = 0; n < names; ++n) {
     const int32_t chars = chars_per_name.Of(source.CharsPerName());
     for (int32_t c = 0; c < chars; ++c) {
-      PickInto(source, last_picked);
+      PickRandomChar(source, last_picked);
       ++stats.draws;
       if (!append(last_picked)) return stop();
     }

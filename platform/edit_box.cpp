@@ -18,17 +18,7 @@ std::wstring ReadEditWideText(HWND box) {
   return out;
 }
 
-void ReadEditText(HWND box, std::string& out, std::wstring& scratch) {
-  ReadEditWideText(box, scratch);
-  ToGbk(scratch, out);
-}
-
-std::string ReadEditText(HWND box) {
-  std::string out;
-  std::wstring scratch;
-  ReadEditText(box, out, scratch);
-  return out;
-}
+std::string ReadEditText(HWND box) { return ToGbk(ReadEditWideText(box)); }
 
 void WriteEditText(HWND box, std::string_view gbk) {
   const std::wstring wide = ToWide(gbk);

@@ -14,8 +14,6 @@ void ReadEditWideText(HWND box, std::wstring& out);
 std::wstring ReadEditWideText(HWND box);
 
 // The box's current text, in GBK: a character that GBK has not becomes "?".
-// `scratch` is reused between calls.
-void ReadEditText(HWND box, std::string& out, std::wstring& scratch);
 std::string ReadEditText(HWND box);
 
 // Replaces the whole text.

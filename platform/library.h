@@ -54,7 +54,6 @@ class Library {
     if (module_) FreeLibrary(module_);
     module_ = nullptr;
   }
-  bool loaded() const { return module_ != nullptr; }
   FARPROC Export(const char* name) const {
     return module_ ? GetProcAddress(module_, name) : nullptr;
   }

@@ -2,29 +2,19 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "common/paths.h"
-#include "common/program_end.h"
 #include "platform/file_system.h"
-#include "platform/library.h"
 #include "platform/module_path.h"
 #include "resources/resource_ids.h"
 #include "skin/engine_interface.h"
-#include "skin/guarded_call.h"
+#include "skin/skin_engine.h"
 #include "skin/skin_table.h"
 
 namespace tessavoid {
 
 namespace {
-
-win::Library g_engine;
-const void* g_attach = nullptr;
-
-std::wstring EnginePath() { return JoinPath(win::ExecutableDirectory(), kEngineFileNameWide); }
 
 // The engine is written under a name of this process's own, beside the
 // engine's place, and only then renamed into that place: SkinH_EL.dll is
@@ -49,24 +39,6 @@ Image SkinEngineImage() {
   if (!found) return {};
   HGLOBAL loaded = LoadResource(self, found);
   return {LockResource(loaded), SizeofResource(self, found)};
-}
-
-// The export, loading the library on first use: first the file beside the
-// executable, then the bare name through the process's library search,
-// which start-up has limited to System32.
-const void* AttachExport() {
-  if (g_attach) return g_attach;
-  if (g_engine.Load(EnginePath()) || g_engine.Load(kEngineFileNameWide)) {
-    g_attach = reinterpret_cast<const void*>(g_engine.Export(kAttachExportName));
-    if (!g_attach) g_engine.Reset();
-  }
-  if (!g_attach) {
-    char message[160];
-    std::snprintf(message, sizeof message, "无法找到指定DLL库文件“%s”中的输出命令“%s”",
-                  kEngineFileName, kAttachExportName);
-    ReportFatalError(message, 0);
-  }
-  return g_attach;
 }
 
 // Writes the image, hidden, under the temporary name and renames it into
@@ -96,26 +68,14 @@ void DeploySkinEngine() {
   }
 }
 
-void ApplyBuiltInSkin(int number) {
+std::optional<FatalError> ApplyBuiltInSkin(int number) {
   DeploySkinEngine();
   std::vector<unsigned char> buffer;
   if (number >= 1 && number <= kSkinCount) {
     const BuiltInSkin& skin = kSkinTable[number - 1];
     buffer.assign(skin.bytes, skin.bytes + skin.size);
   }
-  static const char kEmpty[] = "";
-  const uint32_t args[6] = {
-      static_cast<uint32_t>(reinterpret_cast<uintptr_t>(buffer.empty() ? nullptr : buffer.data())),
-      static_cast<uint32_t>(buffer.size()),
-      static_cast<uint32_t>(reinterpret_cast<uintptr_t>(kEmpty)),
-      0, 0, 0};
-  const GuardedResult result = CallStdcall6(AttachExport(), args);
-  if (!result.stack_balanced) ReportFatalError("调用DLL命令后发现堆栈错误", 6);
-}
-
-void ReleaseSkinEngine() {
-  g_engine.Reset();
-  g_attach = nullptr;
+  return AttachSkin(buffer.empty() ? nullptr : buffer.data(), buffer.size());
 }
 
 }  // namespace tessavoid

@@ -1,6 +1,10 @@
 // Carrying and deploying the skin engine, and attaching a built-in skin.
 #pragma once
 
+#include <optional>
+
+#include "common/fatal_report.h"
+
 namespace tessavoid {
 
 // Writes SkinH_EL.dll beside the executable when no entry of that name is
@@ -9,12 +13,10 @@ namespace tessavoid {
 void DeploySkinEngine();
 
 // Deploys the engine, then hands it a private copy of built-in skin `number`
-// (1 to kSkinCount; any other number hands the null address and 0). A missing
-// engine or export, or an export that does not remove its arguments, ends
-// the program through ReportFatalError.
-void ApplyBuiltInSkin(int number);
-
-// Unloads the engine library at exit, after ExitCleanup.
-void ReleaseSkinEngine();
+// (1 to kSkinCount; any other number hands the null address and 0). The
+// error of a missing engine or export, or of an export that does not remove
+// its arguments, is returned for the program to report; the copy is gone by
+// then. The engine stays loaded until ReleaseSkinEngine (skin/skin_engine.h).
+std::optional<FatalError> ApplyBuiltInSkin(int number);
 
 }  // namespace tessavoid

@@ -1,6 +1,6 @@
 // Shows the main window's layout dressed in one compiled skin, for the
 // screenshots of all the skins: skin_preview.exe SKIN.she
-// Loads the skin engine from its own folder.
+// Loads the skin engine from its own folder, as the program does.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -9,14 +9,12 @@
 
 #include "app/control_factory.h"
 #include "app/control_ids.h"
+#include "app/main_window_class.h"
 #include "app/window_layout.h"
-#include "app/window_placement.h"
-#include "common/paths.h"
 #include "platform/dpi.h"
 #include "platform/edit_box.h"
-#include "platform/module_path.h"
 #include "platform/scoped_win.h"
-#include "skin/engine_interface.h"
+#include "skin/skin_engine.h"
 
 namespace {
 
@@ -71,11 +69,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   win::WriteEditText(GetDlgItem(window, ids::kNameList),
                      "萌月\r\n雪凝\r\n夜玲\r\n心馨\r\n紫璇\r\n");
 
-  HMODULE engine = LoadLibraryW(JoinPath(win::ExecutableDirectory(), kEngineFileNameWide).c_str());
-  auto attach = engine ? reinterpret_cast<AttachResFunction>(reinterpret_cast<void*>(
-                             GetProcAddress(engine, kAttachExportName)))
-                       : nullptr;
-  if (attach) attach(skin.data(), static_cast<int>(skin.size()), "", 0, 0, 0);
+  // Without an engine the layout shows plain.
+  AttachSkin(skin.data(), skin.size());
 
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);

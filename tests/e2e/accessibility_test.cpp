@@ -19,8 +19,6 @@ namespace e2e {
 
 namespace {
 
-namespace ids = tessavoid::ids;
-
 struct NameRow {
   int box;
   const char* name;  // GBK

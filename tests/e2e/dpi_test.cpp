@@ -246,12 +246,12 @@ POINT FrameOffset(HWND window) {
 // Generates five names and copies them; the message box that says so has
 // the window's frame and caption.
 void GenerateAndCopy(App& app, UINT dpi) {
-  SetText(app.Control(IdOf("编辑框个数")), "5");
-  SetText(app.Control(IdOf("编辑框字数")), "2");
-  ClickAndWait(app.Control(IdOf("按钮1")));
-  const std::string list = Text(app.Control(IdOf("编辑框生成列表")));
+  SetText(app.Control(ids::kCountBox), "5");
+  SetText(app.Control(ids::kCharsBox), "2");
+  ClickAndWait(app.Control(ids::kGenerateButton));
+  const std::string list = Text(app.Control(ids::kNameList));
   CHECK_TRUE(Lines(list).size() == 5, "generates five names" + At(dpi));
-  Click(app.Control(IdOf("按钮3")));
+  Click(app.Control(ids::kCopyButton));
   HWND box = app.WaitMessageBox("信息：");
   CHECK_TRUE(box != nullptr, "copying shows its message" + At(dpi));
   if (!box) return;
@@ -309,16 +309,16 @@ BoxState StateOf(const App& app) {
 void MoveBetweenMonitors(App& app, UINT dpi, UINT other) {
   HWND main = app.window();
   app.Activate();
-  for (int i = 0; i < kTabStops && app.Focus() != app.Control(IdOf("编辑框个数")); ++i) {
+  for (int i = 0; i < kTabStops && app.Focus() != app.Control(ids::kCountBox); ++i) {
     PressKey(VK_TAB);
     Settle(main, 50);
   }
-  SetText(app.Control(IdOf("编辑框生成列表")), "萌月\r\n雪凝\r\n夜玲\r\n");
-  SendMessageW(app.Control(IdOf("编辑框生成列表")), EM_SETSEL, 2, 7);
-  SendMessageW(app.Control(IdOf("编辑框自定义字")), EM_SETSEL, 4, 12);
-  SendMessageW(app.Control(IdOf("编辑框个数")), EM_SETSEL, 1, 1);
+  SetText(app.Control(ids::kNameList), "萌月\r\n雪凝\r\n夜玲\r\n");
+  SendMessageW(app.Control(ids::kNameList), EM_SETSEL, 2, 7);
+  SendMessageW(app.Control(ids::kCharacterSetBox), EM_SETSEL, 4, 12);
+  SendMessageW(app.Control(ids::kCountBox), EM_SETSEL, 1, 1);
   const BoxState before = StateOf(app);
-  CHECK_TRUE(before.focus == app.Control(IdOf("编辑框个数")), "the focus is in 编辑框个数");
+  CHECK_TRUE(before.focus == app.Control(ids::kCountBox), "the focus is in 编辑框个数");
 
   RECT start;
   GetWindowRect(main, &start);

@@ -17,10 +17,10 @@ void ExitScenario(const Context& context) {
     GetTempPathW(MAX_PATH, temp);
     App app(context.exe, temp);
     if (!app.WaitWindow()) return Check(false, "the main window appears from another folder");
-    SetText(app.Control(tessavoid::ids::kCountBox), "2");
-    SetText(app.Control(tessavoid::ids::kCharsBox), "2");
-    ClickAndWait(app.Control(tessavoid::ids::kGenerateButton));
-    CHECK_TRUE(Lines(Text(app.Control(tessavoid::ids::kNameList))).size() == 2, "generates");
+    SetText(app.Control(ids::kCountBox), "2");
+    SetText(app.Control(ids::kCharsBox), "2");
+    ClickAndWait(app.Control(ids::kGenerateButton));
+    CHECK_TRUE(Lines(Text(app.Control(ids::kNameList))).size() == 2, "generates");
     PostMessageW(app.window(), WM_CLOSE, 0, 0);
     CHECK_TRUE(app.WaitExit() == 0, "exit code 0 after use");
   }

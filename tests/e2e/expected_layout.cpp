@@ -1,6 +1,5 @@
 #include "expected_layout.h"
 
-#include <cstring>
 #include <iterator>
 
 namespace e2e {
@@ -23,12 +22,5 @@ const Expected kExpected[] = {
     {"按钮4", 0x1601007d, ControlKind::kPushButton, 152, 224, 72, 24, "官方论坛", 8},
 };
 const size_t kExpectedCount = std::size(kExpected);
-
-int IdOf(const char* name) {
-  for (const Expected& entry : kExpected) {
-    if (std::strcmp(entry.name, name) == 0) return entry.id;
-  }
-  return 0;
-}
 
 }  // namespace e2e

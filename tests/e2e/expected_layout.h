@@ -22,8 +22,6 @@ struct Expected {
 
 extern const Expected kExpected[];
 extern const size_t kExpectedCount;
-// The id of the control of that form name (GBK), or 0.
-int IdOf(const char* name);
 inline constexpr int kTabStops = 8;
 inline constexpr int kWindowWidth = 377, kWindowHeight = 308;  // outer size at 96 dpi
 

@@ -12,15 +12,13 @@ namespace e2e {
 
 namespace {
 
-using namespace tessavoid::ids;
-
 struct Boxes {
   HWND list, chars, count, custom, generate;
 };
 
 Boxes BoxesOf(const App& app) {
-  return {app.Control(kNameList), app.Control(kCharsBox), app.Control(kCountBox),
-          app.Control(kCharacterSetBox), app.Control(kGenerateButton)};
+  return {app.Control(ids::kNameList), app.Control(ids::kCharsBox), app.Control(ids::kCountBox),
+          app.Control(ids::kCharacterSetBox), app.Control(ids::kGenerateButton)};
 }
 
 // The list the box shows after a click with these texts in the boxes.

@@ -7,16 +7,18 @@ namespace e2e {
 
 namespace {
 
-using namespace tessavoid::ids;
-
 std::string NameOf(const App& app, HWND window) {
   static const struct {
     int id;
     const char* name;
-  } kNames[] = {{kNameList, "编辑框生成列表"}, {kCharsBox, "编辑框字数"},
-                {kCountBox, "编辑框个数"},       {kGenerateButton, "按钮1"},
-                {kCharacterSetBox, "编辑框自定义字"}, {kRemoveDuplicatesButton, "按钮2"},
-                {kCopyButton, "按钮3"},                 {kForumButton, "按钮4"}};
+  } kNames[] = {{ids::kNameList, "编辑框生成列表"},
+                {ids::kCharsBox, "编辑框字数"},
+                {ids::kCountBox, "编辑框个数"},
+                {ids::kGenerateButton, "按钮1"},
+                {ids::kCharacterSetBox, "编辑框自定义字"},
+                {ids::kRemoveDuplicatesButton, "按钮2"},
+                {ids::kCopyButton, "按钮3"},
+                {ids::kForumButton, "按钮4"}};
   for (const auto& n : kNames) {
     if (app.Control(n.id) == window) return n.name;
   }
@@ -46,26 +48,30 @@ void KeyboardScenario(const Context& context) {
     App app(context.exe);
     if (!app.WaitWindow()) return Check(false, "the main window appears");
     app.Activate();
-    CHECK_TRUE(FocusBecomes(app, kNameList), "focus starts in 编辑框生成列表");
+    CHECK_TRUE(FocusBecomes(app, ids::kNameList), "focus starts in 编辑框生成列表");
 
-    const int order[] = {kCharsBox, kCountBox, kGenerateButton, kCharacterSetBox, kRemoveDuplicatesButton, kCopyButton, kForumButton, kNameList};
+    const int order[] = {ids::kCharsBox, ids::kCountBox, ids::kGenerateButton,
+                         ids::kCharacterSetBox, ids::kRemoveDuplicatesButton, ids::kCopyButton,
+                         ids::kForumButton, ids::kNameList};
     for (int id : order) {
       PressKey(VK_TAB);
       CHECK_TRUE(FocusBecomes(app, id), "Tab reaches the next control, now at " + NameOf(app, app.Focus()));
     }
     PressKey(VK_TAB, /*shift=*/true);
-    CHECK_TRUE(FocusBecomes(app, kForumButton), "Shift+Tab from 编辑框生成列表 goes to 按钮4");
+    CHECK_TRUE(FocusBecomes(app, ids::kForumButton),
+               "Shift+Tab from 编辑框生成列表 goes to 按钮4");
     PressKey(VK_TAB, true);
-    CHECK_TRUE(FocusBecomes(app, kCopyButton), "Shift+Tab goes back one");
+    CHECK_TRUE(FocusBecomes(app, ids::kCopyButton), "Shift+Tab goes back one");
     for (int i = 0; i < 6; ++i) PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, kCharacterSetBox), "around to 编辑框自定义字");
+    CHECK_TRUE(FocusBecomes(app, ids::kCharacterSetBox), "around to 编辑框自定义字");
     PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, kRemoveDuplicatesButton), "Tab from 编辑框自定义字 goes to 按钮2");
+    CHECK_TRUE(FocusBecomes(app, ids::kRemoveDuplicatesButton),
+               "Tab from 编辑框自定义字 goes to 按钮2");
 
     // Back to the list box: Tab inserts no tab character, Enter inserts CR LF.
     for (int i = 0; i < 3; ++i) PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, kNameList), "around to the list box");
-    HWND list = app.Control(kNameList);
+    CHECK_TRUE(FocusBecomes(app, ids::kNameList), "around to the list box");
+    HWND list = app.Control(ids::kNameList);
     TypeText(L"ab");
     PressKey(VK_RETURN);
     TypeText(L"c");
@@ -77,19 +83,20 @@ void KeyboardScenario(const Context& context) {
     CHECK_TRUE(WideText(list) == L"ab\r\nc", "Tab inserts no tab character");
 
     // Enter in a count box neither moves the focus nor clicks 按钮1.
-    SetText(app.Control(kCountBox), "2");
-    SetText(app.Control(kCharsBox), "1");
+    SetText(app.Control(ids::kCountBox), "2");
+    SetText(app.Control(ids::kCharsBox), "1");
     SetText(list, "");
     PressKey(VK_TAB);
     PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, kCountBox), "at 编辑框个数");
+    CHECK_TRUE(FocusBecomes(app, ids::kCountBox), "at 编辑框个数");
     PressKey(VK_RETURN);
     Settle(app.window(), 300);
-    CHECK_TRUE(app.Focus() == app.Control(kCountBox), "Enter in 编辑框个数 keeps the focus");
+    CHECK_TRUE(app.Focus() == app.Control(ids::kCountBox),
+               "Enter in 编辑框个数 keeps the focus");
     CHECK_TRUE(WideText(list).empty(), "Enter in 编辑框个数 clicks nothing");
     // The space bar clicks the focused button.
     PressKey(VK_TAB);
-    CHECK_TRUE(FocusBecomes(app, kGenerateButton), "at 按钮1");
+    CHECK_TRUE(FocusBecomes(app, ids::kGenerateButton), "at 按钮1");
     PressKey(VK_RETURN);
     Settle(app.window(), 300);
     CHECK_TRUE(WideText(list).empty(), "Enter on 按钮1 clicks nothing");
@@ -98,7 +105,7 @@ void KeyboardScenario(const Context& context) {
 
     // Typing into a count box is what the next click reads.
     PressKey(VK_TAB, true);
-    CHECK_TRUE(FocusBecomes(app, kCountBox), "back at 编辑框个数");
+    CHECK_TRUE(FocusBecomes(app, ids::kCountBox), "back at 编辑框个数");
     TypeText(L"7");  // Tab selected the whole text, so this replaces it
     PressKey(VK_TAB);
     PressKey(VK_SPACE);
@@ -111,7 +118,8 @@ void KeyboardScenario(const Context& context) {
     WaitFor([&] { return GetForegroundWindow() == other; }, 3000);
     Settle(app.window(), 200);
     app.Activate();
-    CHECK_TRUE(FocusBecomes(app, kGenerateButton), "reactivation gives the focus back to 按钮1");
+    CHECK_TRUE(FocusBecomes(app, ids::kGenerateButton),
+               "reactivation gives the focus back to 按钮1");
     DestroyWindow(other);
 
     PressKey(VK_F4, false, false, /*alt=*/true);

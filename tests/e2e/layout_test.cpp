@@ -76,7 +76,7 @@ void CheckControl(HWND main, const Expected& entry) {
     DWORD start = 1, end = 1;
     SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    const bool is_list = entry.id == IdOf("编辑框生成列表");
+    const bool is_list = entry.id == ids::kNameList;
     // The list box is focused at start; the others keep the caret at the start.
     if (!is_list) CHECK_TRUE(start == 0 && end == 0, name + " caret at the start");
     const LRESULT limit = SendMessageW(control, EM_GETLIMITTEXT, 0, 0);
@@ -134,7 +134,7 @@ void LayoutScenario(const Context& context) {
   CHECK_TRUE(count == kExpectedCount, "exactly eleven controls");
   for (size_t i = 0; i < kExpectedCount; ++i) CheckControl(main, kExpected[i]);
 
-  CHECK_TRUE(app.Focus() == app.Control(IdOf("编辑框生成列表")), "the focus starts in the list box");
+  CHECK_TRUE(app.Focus() == app.Control(ids::kNameList), "the focus starts in the list box");
   // Tab walks the tab list in the order of the tab positions, back to the start.
   app.Activate();
   for (int position = 2; position <= kTabStops + 1; ++position) {
@@ -155,12 +155,12 @@ void LayoutScenario(const Context& context) {
   GetWindowRect(main, &rect);
   CHECK_TRUE(!IsZoomed(main) && rect.right - rect.left == 377, "maximizing is not offered");
   // Minimize and restore keep the boxes' contents.
-  SetText(app.Control(IdOf("编辑框字数")), "7");
+  SetText(app.Control(ids::kCharsBox), "7");
   SendMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   CHECK_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }), "minimizes");
   SendMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
   CHECK_TRUE(WaitFor([&] { return !IsIconic(main); }), "restores");
-  CHECK_TRUE(WideText(app.Control(IdOf("编辑框字数"))) == L"7", "restoring keeps the boxes");
+  CHECK_TRUE(WideText(app.Control(ids::kCharsBox)) == L"7", "restoring keeps the boxes");
 
   PostMessageW(main, WM_CLOSE, 0, 0);
   CHECK_TRUE(app.WaitExit() == 0, "closing exits with code 0");

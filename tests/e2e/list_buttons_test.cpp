@@ -12,8 +12,6 @@ namespace e2e {
 
 namespace {
 
-using namespace tessavoid::ids;
-
 struct ClipboardContent {
   bool has_text = false;
   std::string text;       // CF_TEXT bytes before the NUL
@@ -52,7 +50,7 @@ void PutOnClipboard(HWND owner, const std::string& text) {
 
 // Clicks the copy button and answers its message box; gives the message.
 std::wstring CopyAndAnswer(App& app) {
-  Click(app.Control(kCopyButton));
+  Click(app.Control(ids::kCopyButton));
   HWND box = app.WaitMessageBox("信息：");
   if (!box) return L"(no message box)";
   const std::wstring message = MessageBoxWideText(box);
@@ -99,7 +97,7 @@ std::string ReadFile(const std::wstring& path) {
 void ListButtonsScenario(const Context& context) {
   App app(context.exe);
   if (!app.WaitWindow()) return Check(false, "the main window appears");
-  HWND list = app.Control(kNameList);
+  HWND list = app.Control(ids::kNameList);
 
   // Remove duplicates: on lists typed by the user, and on a generated one.
   // The list is rebuilt from the box's own text: a character GBK has not
@@ -116,7 +114,7 @@ void ListButtonsScenario(const Context& context) {
   };
   for (const DedupCase& c : dedups) {
     SetWideText(list, c.typed);
-    ClickAndWait(app.Control(kRemoveDuplicatesButton));
+    ClickAndWait(app.Control(ids::kRemoveDuplicatesButton));
     const std::wstring shown = WideText(list);
     CHECK_TRUE(shown == c.unique, "duplicates and empty lines go, order stays: " +
                                       std::to_string(Lines(shown).size()) + " lines");
@@ -125,16 +123,16 @@ void ListButtonsScenario(const Context& context) {
     CHECK_TRUE(start == shown.size() && end == shown.size(), "caret at the end of the rebuilt list");
   }
 
-  SetText(app.Control(kCountBox), "3000");
-  SetText(app.Control(kCharsBox), "1");
-  SetText(app.Control(kCharacterSetBox), "");
-  ClickAndWait(app.Control(kGenerateButton));
+  SetText(app.Control(ids::kCountBox), "3000");
+  SetText(app.Control(ids::kCharsBox), "1");
+  SetText(app.Control(ids::kCharacterSetBox), "");
+  ClickAndWait(app.Control(ids::kGenerateButton));
   const std::wstring generated = WideText(list);
-  ClickAndWait(app.Control(kRemoveDuplicatesButton));
+  ClickAndWait(app.Control(ids::kRemoveDuplicatesButton));
   const std::wstring unique = WideText(list);
   CHECK_TRUE(unique == FirstOfEachLine(generated), "a generated list is rebuilt");
   CHECK_TRUE(Lines(unique).size() == 25, "3000 one-character names give the 25 distinct characters");
-  ClickAndWait(app.Control(kRemoveDuplicatesButton));
+  ClickAndWait(app.Control(ids::kRemoveDuplicatesButton));
   CHECK_TRUE(WideText(list) == unique, "a second click changes nothing");
 
   // Copy: CF_UNICODETEXT is the box's own text, CF_TEXT its GBK bytes with
@@ -158,9 +156,9 @@ void ListButtonsScenario(const Context& context) {
     CHECK_TRUE(content.has_text && content.text == c.gbk, std::string("CF_TEXT holds ") + c.gbk);
     CHECK_TRUE(content.unicode == c.shown, std::string("CF_UNICODETEXT holds the box's text, ") + c.gbk);
   }
-  SetText(app.Control(kCountBox), "50");
-  SetText(app.Control(kCharsBox), "3");
-  ClickAndWait(app.Control(kGenerateButton));
+  SetText(app.Control(ids::kCountBox), "50");
+  SetText(app.Control(ids::kCharsBox), "3");
+  ClickAndWait(app.Control(ids::kGenerateButton));
   const std::wstring names = WideText(list);
   CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copy reports success");
   ClipboardContent content = ReadClipboard(own);
@@ -209,10 +207,10 @@ void ListButtonsScenario(const Context& context) {
   if (!context.args.empty()) {
     const std::wstring log = context.args[0];
     const std::string url = tessavoid::win::ToGbk(context.args[1]);
-    Click(app.Control(kForumButton));
+    Click(app.Control(ids::kForumButton));
     CHECK_TRUE(WaitFor([&] { return ReadFile(log).find(url) != std::string::npos; }, 20000),
                "the browser is asked to open " + url);
-    Click(app.Control(kForumButton));
+    Click(app.Control(ids::kForumButton));
     auto opened = [&] {
       const std::string data = ReadFile(log);
       size_t n = 0;

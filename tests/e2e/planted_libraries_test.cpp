@@ -12,8 +12,6 @@ namespace e2e {
 
 namespace {
 
-namespace ids = tessavoid::ids;
-
 std::wstring FileName(const std::wstring& path) { return path.substr(path.find_last_of(L'\\') + 1); }
 
 std::wstring ClipboardText(HWND owner) {

@@ -8,6 +8,9 @@
 
 namespace e2e {
 
+// The scenarios name the program's controls by their ids: ids::kNameList.
+namespace ids = tessavoid::ids;
+
 struct Context {
   std::wstring exe;                // full path of TessavoID.exe
   std::vector<std::wstring> args;  // extra arguments of the scenario

@@ -1,5 +1,6 @@
-// The main window in screen terms: its class, its frame style, where it
-// opens and where its controls stand, at the dpi it is shown at. The table of
+// The main window's class and the window of it: registering the class,
+// creating the window hidden, its frame style, where it opens and where its
+// controls stand, at the dpi it is shown at. The table of
 // app/window_layout.h is the layout at 96 dpi; at any other dpi every size
 // and place is scaled from it.
 #pragma once

@@ -1,4 +1,4 @@
-#include "app/window_placement.h"
+#include "app/main_window_class.h"
 
 #include "app/control_ids.h"
 #include "platform/dpi.h"

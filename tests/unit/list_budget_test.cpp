@@ -1,0 +1,93 @@
+#include "namelist/list_budget.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tessavoid {
+namespace {
+
+TEST(ListBudget, CostsFollowTheLinesOfTheText) {
+  // A CR LF ends a line also across pieces, and also after a lead byte: the
+  // box shows 81 as a character of its own and then the line end, so the
+  // third line holds one character and a fourth, empty line follows.
+  ListBudget budget(ListLimits::None());
+  for (std::string_view piece : {"ab", "\r", "\n", "\r\n", "\x81\r", "\n", "\r\n"}) {
+    ASSERT_TRUE(budget.Take(piece));
+  }
+  EXPECT_EQ(budget.lines(), 4u);
+  EXPECT_EQ(budget.bytes(), 11u);
+  using M = ShowCostModel;
+  const uint64_t one_char = M::kLine + M::kPerChar + M::kPerCharSquared;
+  const uint64_t two_chars = M::kLine + 2 * M::kPerChar + 4 * M::kPerCharSquared;
+  EXPECT_EQ(budget.show_cost(), two_chars + M::kEmptyLine + one_char + M::kEmptyLine);
+
+  // A piece that would pass a limit is not taken, and leaves the account.
+  ListBudget small({4, UINT64_MAX});
+  EXPECT_TRUE(small.Take("abc"));
+  EXPECT_FALSE(small.Take("de"));
+  EXPECT_TRUE(small.Take("d"));
+  EXPECT_EQ(small.bytes(), 4u);
+}
+
+TEST(ListBudget, PiecesOfTwoBytesCountAsTheSameTextByteByByte) {
+  // Pieces of two bytes mostly take a short way; the account must be the
+  // one the same text gives when it comes one byte at a time.
+  for (std::string_view text : {
+           std::string_view("萌月\r\n\r\n天\r\n"),
+           std::string_view("a\r\r\n\x81\r\n\r\n\r\n"),  // a lone CR; 81 alone before CR LF
+           std::string_view("\r\r\n\n\r\n萌\r"),
+           std::string_view("a萌\r\n萌\r\n"),  // pieces that start inside a character
+           std::string_view("a\x80\r\n\x80\x80\r\n\xFF\xC3\xC8\r\n"),
+       }) {
+    ListBudget pairs(ListLimits::None()), bytes(ListLimits::None());
+    for (size_t i = 0; i < text.size(); i += 2) ASSERT_TRUE(pairs.Take(text.substr(i, 2)));
+    for (size_t i = 0; i < text.size(); ++i) ASSERT_TRUE(bytes.Take(text.substr(i, 1)));
+    EXPECT_EQ(pairs.bytes(), bytes.bytes()) << text;
+    EXPECT_EQ(pairs.lines(), bytes.lines()) << text;
+    EXPECT_EQ(pairs.show_cost(), bytes.show_cost()) << text;
+  }
+  ListBudget small({4, UINT64_MAX});
+  EXPECT_TRUE(small.Take("萌"));
+  EXPECT_TRUE(small.Take("\r\n"));
+  EXPECT_FALSE(small.Take("月"));
+  EXPECT_FALSE(small.Take("\r\n"));
+  EXPECT_EQ(small.bytes(), 4u);
+  EXPECT_EQ(small.lines(), 1u);
+}
+
+TEST(ListBudget, CountsTheLinesAndCharactersTheBoxShows) {
+  // 81..FE take the next byte when it can be a second byte (40 and above);
+  // 80, FF and a lead byte before a lower byte stand alone; CR LF always
+  // ends a line. Each text is taken in pieces of two bytes, as generation
+  // hands them over from a set of odd length, and byte by byte.
+  struct Case {
+    std::string_view text;
+    std::vector<uint64_t> chars;  // per line
+  } cases[] = {
+      {"a\x80\r\n", {2}},                          // a€
+      {"\x80\x80\r\n\x80\r\n", {2, 1}},
+      {"\xFF\xC3\xC8\r\n\xC8\r\n", {2, 1}},        // U+F8F5 萌, then a half 萌
+      {"a\xC3\r\n\xC8\r\n", {2, 1}},                // a and half a 萌, then the other half
+      {"\xC3\x40\r\n\xFE\x31\r\n", {1, 2}},        // C3 40 is one character; FE before 1 is not
+      {"\xFF\r\n\r\n", {1, 0}},
+  };
+  using M = ShowCostModel;
+  for (const Case& c : cases) {
+    uint64_t cost = 0;
+    for (uint64_t n : c.chars) {
+      cost += n == 0 ? M::kEmptyLine : M::kLine + n * M::kPerChar + n * n * M::kPerCharSquared;
+    }
+    for (size_t step : {size_t{2}, size_t{1}}) {
+      ListBudget budget(ListLimits::None());
+      for (size_t i = 0; i < c.text.size(); i += step) ASSERT_TRUE(budget.Take(c.text.substr(i, step)));
+      EXPECT_EQ(budget.lines(), c.chars.size()) << c.text << " in pieces of " << step;
+      EXPECT_EQ(budget.show_cost(), cost) << c.text << " in pieces of " << step;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessavoid
