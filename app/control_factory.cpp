@@ -7,7 +7,9 @@
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
 #include "platform/gbk.h"
+#include "platform/label_paint.h"
 #include "platform/scoped_win.h"
+#include "platform/window_geometry.h"
 
 namespace tessavoid {
 
@@ -58,9 +60,7 @@ bool CreateControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font) {
 
 void PlaceControls(HWND window, UINT dpi) {
   for (const ControlSpec& entry : kControls) {
-    const RECT rect = ControlRect(entry, dpi);
-    SetWindowPos(GetDlgItem(window, entry.id), nullptr, rect.left, rect.top,
-                 rect.right - rect.left, rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    win::MoveWindowTo(GetDlgItem(window, entry.id), ControlRect(entry, dpi));
   }
 }
 
@@ -84,20 +84,8 @@ void SetControlFont(HWND window, HFONT font) {
 }
 
 void DrawLabel(const DRAWITEMSTRUCT& item) {
-  const ControlSpec* entry = FindControlSpec(static_cast<int>(item.CtlID));
-  if (item.CtlType != ODT_STATIC || !entry) return;
-  FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_3DFACE));
-  wchar_t text[64];
-  GetWindowTextW(item.hwndItem, text, static_cast<int>(std::size(text)));
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
-  const win::ScopedSelect font_selection(item.hDC, font ? font : win::GuiFont());
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, RGB(0, 0, 0));
-  RECT rect = item.rcItem;
-  const UINT format = entry->kind == ControlKind::kColumnLabel
-                          ? DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX
-                          : DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-  DrawTextW(item.hDC, text, -1, &rect, format);
+  if (item.CtlType != ODT_STATIC || !FindControlSpec(static_cast<int>(item.CtlID))) return;
+  win::PaintLabel(item, GetSysColorBrush(COLOR_3DFACE), RGB(0, 0, 0));
 }
 
 }  // namespace tessavoid

@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "platform/dpi.h"
 #include "platform/scoped_win.h"
+#include "platform/window_geometry.h"
 #include "resources/resource_ids.h"
 
 namespace tessavoid {
@@ -44,8 +45,7 @@ void FitToDpi(HWND window, UINT dpi) {
   RECT now;
   GetWindowRect(window, &now);
   if (EqualRect(&rect, &now)) return;
-  SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left,
-               rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  win::MoveWindowTo(window, rect);
 }
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
@@ -67,8 +67,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
 LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
   const UINT dpi = LOWORD(wparam);
   const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
-  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  win::MoveWindowTo(window, suggested);
   PlaceControls(window, dpi);
   win::ScopedFont font = MakeControlFont(dpi);
   SetControlFont(window, font.get());

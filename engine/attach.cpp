@@ -8,6 +8,7 @@
 
 #include "engine/subclass.h"
 #include "engine/theme.h"
+#include "platform/window_geometry.h"
 #include "skin/engine_interface.h"
 #include "skin/skin_format.h"
 
@@ -31,8 +32,7 @@ BOOL CALLBACK DressThreadWindow(HWND window, LPARAM) {
   Dress(window);
   EnumChildWindows(window, DressChild, 0);
   // A dressed frame measures its borders itself from now on.
-  SetWindowPos(window, nullptr, 0, 0, 0, 0,
-               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  tessavoid::win::RecalculateFrame(window);
   RedrawWindow(window, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   return TRUE;

@@ -61,8 +61,7 @@ void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& t
 
   wchar_t text[128];
   GetWindowTextW(hwnd, text, 128);
-  auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-  const ScopedSelect font_selection(dc, font ? font : tessavoid::win::GuiFont());
+  const ScopedSelect font_selection(dc, tessavoid::win::ControlFont(hwnd));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Colour(colours.text));
   RECT text_rect = r;

@@ -8,6 +8,7 @@
 #include "engine/subclass.h"
 #include "engine/theme.h"
 #include "platform/dpi.h"
+#include "platform/window_geometry.h"
 
 namespace skin_engine {
 
@@ -69,8 +70,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id
       return OnNcCalcSize(hwnd, wp, lp);
     case WM_DPICHANGED_AFTERPARENT:
       // Drawn at its window's new dpi: the edge is measured again.
-      SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      tessavoid::win::RecalculateFrame(hwnd);
       break;
     case WM_NCPAINT: {
       if (!theme) break;
@@ -97,8 +97,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id
 
 bool DressEdit(HWND window) {
   if (!InstallSubclass(window, EditProc, kEditId, static_cast<EditState*>(nullptr))) return false;
-  SetWindowPos(window, nullptr, 0, 0, 0, 0,
-               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  tessavoid::win::RecalculateFrame(window);
   return true;
 }
 

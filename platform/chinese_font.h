@@ -50,4 +50,11 @@ inline HFONT GuiFont() {
   return font;
 }
 
+// The font that `control` draws its text in: the one it was given, or,
+// where it has none, the default GUI font with the Chinese glyphs.
+inline HFONT ControlFont(HWND control) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  return font ? font : GuiFont();
+}
+
 }  // namespace tessavoid::win

@@ -14,6 +14,7 @@
 #include "platform/dpi.h"
 #include "platform/edit_box.h"
 #include "platform/scoped_win.h"
+#include "platform/window_geometry.h"
 #include "skin/skin_engine.h"
 
 namespace {
@@ -59,9 +60,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // Created for the screen's dpi, then laid out for the window's own.
   HWND window = CreateMainWindow(instance);
   const UINT dpi = win::WindowDpi(window);
-  const RECT rect = MainWindowRect(dpi);
-  SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  win::MoveWindowTo(window, MainWindowRect(dpi));
   const win::ScopedFont font = MakeControlFont(dpi);
   CreateControls(window, instance, dpi, font.get());
   win::WriteEditText(GetDlgItem(window, ids::kCountBox), "5");
