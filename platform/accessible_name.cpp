@@ -2,44 +2,85 @@
 
 #include <oleacc.h>
 
+#include <servprov.h>
+
 #include <string>
+#include <utility>
 
 #include "platform/gbk.h"
 #include "platform/oleacc_api.h"
+#include "platform/scoped_win.h"
 
 namespace tessavoid::win {
 
 namespace {
 
 // The system's accessible object of a control with another name: answers
-// get_accName of the object itself and hands every other call, and every
-// interface but its own, to the inner object, which it holds one reference
-// to until it is freed.
-class NamedAccessible final : public IAccessible {
+// get_accName of the object itself and hands every other call to the inner
+// object, which it holds one reference to until it is freed. It is one COM
+// object: every interface it hands out is its own, so that no query from
+// one of them reaches the inner object and its name. The interfaces that
+// the inner object has beside IAccessible (IOleWindow, IEnumVARIANT,
+// IAccIdentity) it answers where the inner object does, by forwarding; it
+// always answers IServiceProvider, whose IAccessible service is itself.
+class NamedAccessible final : public IAccessible,
+                              public IOleWindow,
+                              public IEnumVARIANT,
+                              public IAccIdentity,
+                              public IServiceProvider {
  public:
-  NamedAccessible(IAccessible* inner, std::wstring name) : inner_(inner), name_(std::move(name)) {}
+  NamedAccessible(ScopedComPtr<IAccessible> inner, std::wstring name)
+      : inner_(std::move(inner)), name_(std::move(name)) {
+    inner_->QueryInterface(IID_IOleWindow, window_.ReceiveVoid());
+    inner_->QueryInterface(IID_IEnumVARIANT, children_.ReceiveVoid());
+    inner_->QueryInterface(IID_IAccIdentity, identity_.ReceiveVoid());
+    inner_->QueryInterface(IID_IServiceProvider, services_.ReceiveVoid());
+  }
   NamedAccessible(const NamedAccessible&) = delete;
   NamedAccessible& operator=(const NamedAccessible&) = delete;
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
     if (!out) return E_POINTER;
-    *out = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
-      *out = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
-    }
-    // Custom marshalling by the inner object would carry it, not this
-    // wrapper, to the other process.
-    if (iid == IID_IMarshal) return E_NOINTERFACE;
-    return inner_->QueryInterface(iid, out);  // IOleWindow, IEnumVARIANT, IServiceProvider...
+    *out = Facet(iid);
+    if (!*out) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
   ULONG STDMETHODCALLTYPE Release() override {
     const LONG left = InterlockedDecrement(&references_);
     if (left == 0) delete this;
     return left;
+  }
+
+  // IServiceProvider: the IAccessible service is this object; any other
+  // service is the inner object's, where it offers one.
+  HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (service == IID_IAccessible) return QueryInterface(iid, out);
+    return services_ ? services_->QueryService(service, iid, out) : E_NOINTERFACE;
+  }
+
+  // IOleWindow
+  HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override { return window_->GetWindow(window); }
+  HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL enter) override {
+    return window_->ContextSensitiveHelp(enter);
+  }
+
+  // IEnumVARIANT: the children, as the inner object enumerates them.
+  HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* items, ULONG* fetched) override {
+    return children_->Next(count, items, fetched);
+  }
+  HRESULT STDMETHODCALLTYPE Skip(ULONG count) override { return children_->Skip(count); }
+  HRESULT STDMETHODCALLTYPE Reset() override { return children_->Reset(); }
+  HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override { return children_->Clone(copy); }
+
+  // IAccIdentity: the inner object's, which names the control's window.
+  HRESULT STDMETHODCALLTYPE GetIdentityString(DWORD child, BYTE** identity,
+                                              DWORD* length) override {
+    return identity_->GetIdentityString(child, identity, length);
   }
 
   // IDispatch
@@ -129,18 +170,36 @@ class NamedAccessible final : public IAccessible {
   }
 
  private:
-  ~NamedAccessible() { inner_->Release(); }
+  ~NamedAccessible() = default;
+
+  // This object's interface `iid`, or nullptr. Custom marshalling by the
+  // inner object would carry it, not this wrapper, to the other process,
+  // so IMarshal is not among them.
+  void* Facet(REFIID iid) {
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+      return static_cast<IAccessible*>(this);
+    }
+    if (iid == IID_IServiceProvider) return static_cast<IServiceProvider*>(this);
+    if (iid == IID_IOleWindow && window_) return static_cast<IOleWindow*>(this);
+    if (iid == IID_IEnumVARIANT && children_) return static_cast<IEnumVARIANT*>(this);
+    if (iid == IID_IAccIdentity && identity_) return static_cast<IAccIdentity*>(this);
+    return nullptr;
+  }
 
   LONG references_ = 1;
-  IAccessible* const inner_;
+  const ScopedComPtr<IAccessible> inner_;
+  ScopedComPtr<IOleWindow> window_;
+  ScopedComPtr<IEnumVARIANT> children_;
+  ScopedComPtr<IAccIdentity> identity_;
+  ScopedComPtr<IServiceProvider> services_;
   const std::wstring name_;
 };
 
-IAccPropServices* PropertyServices() {
-  IAccPropServices* services = nullptr;
+ScopedComPtr<IAccPropServices> PropertyServices() {
+  ScopedComPtr<IAccPropServices> services;
   if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    return nullptr;
+                              IID_IAccPropServices, services.ReceiveVoid()))) {
+    services.Reset();
   }
   return services;
 }
@@ -151,32 +210,29 @@ LRESULT AnswerClientObject(HWND control, WPARAM wparam, std::string_view gbk_nam
   // Without the accessibility library the control keeps the system's name.
   const OleaccApi* oleacc = Oleacc();
   if (!oleacc) return 0;
-  IAccessible* inner = nullptr;
+  ScopedComPtr<IAccessible> inner;
   if (FAILED(oleacc->CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
-                                               reinterpret_cast<void**>(&inner)))) {
+                                               inner.ReceiveVoid()))) {
     return 0;
   }
-  auto* named = new NamedAccessible(inner, ToWide(gbk_name));
+  const ScopedComPtr<IAccessible> named(new NamedAccessible(std::move(inner), ToWide(gbk_name)));
   // The result holds its own reference for the asking process.
-  const LRESULT result = oleacc->LresultFromObject(IID_IAccessible, wparam, named);
-  named->Release();
+  const LRESULT result = oleacc->LresultFromObject(IID_IAccessible, wparam, named.get());
   return SUCCEEDED(result) ? result : 0;
 }
 
 void AnnotateName(HWND control, std::string_view gbk_name) {
-  IAccPropServices* services = PropertyServices();
+  const ScopedComPtr<IAccPropServices> services = PropertyServices();
   if (!services) return;
   services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                            PROPID_ACC_NAME, ToWide(gbk_name).c_str());
-  services->Release();
 }
 
 void ClearNameAnnotation(HWND control) {
-  IAccPropServices* services = PropertyServices();
+  const ScopedComPtr<IAccPropServices> services = PropertyServices();
   if (!services) return;
   services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                            &PROPID_ACC_NAME, 1);
-  services->Release();
 }
 
 }  // namespace tessavoid::win

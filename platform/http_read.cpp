@@ -131,30 +131,24 @@ void ReadBody(std::string url, const BodySink& sink) {
 // the caller's sink, and whatever it still holds lives until it ends.
 struct Fetch {
   Fetch(std::string address, const BodySink& caller_sink)
-      : url(std::move(address)), sink(caller_sink), done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-    InitializeCriticalSection(&lock);
-  }
-  ~Fetch() { DeleteCriticalSection(&lock); }
+      : url(std::move(address)), sink(caller_sink), done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
   Fetch(const Fetch&) = delete;
   Fetch& operator=(const Fetch&) = delete;
 
   // The caller's sink, unless the caller has given up; true stops the read.
   bool Hand(std::string_view piece) {
-    EnterCriticalSection(&lock);
-    const bool stop = abandoned || sink(piece);
-    LeaveCriticalSection(&lock);
-    return stop;
+    const ScopedLock held(lock);
+    return abandoned || sink(piece);
   }
   void Abandon() {
-    EnterCriticalSection(&lock);
+    const ScopedLock held(lock);
     abandoned = true;
-    LeaveCriticalSection(&lock);
   }
 
   const std::string url;
   const BodySink& sink;  // valid while not abandoned
   ScopedHandle done;
-  CRITICAL_SECTION lock;
+  CriticalSection lock;
   bool abandoned = false;
 };
 

@@ -1,9 +1,12 @@
-// A loaded DLL, unloaded when the object goes.
+// Loading libraries: the system's from System32 only, the program's own
+// by path, held by an owner that frees them.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+
+#include "platform/scoped_win.h"
 
 namespace tessavoid::win {
 
@@ -37,29 +40,19 @@ bool BindExport(HMODULE module, const char* name, Function& function) {
   return function != nullptr;
 }
 
-class Library {
- public:
-  Library() = default;
-  ~Library() { Reset(); }
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
+struct LibraryRelease {
+  void operator()(HMODULE module) const { FreeLibrary(module); }
+};
 
+// A library that the program loaded itself, freed at scope end.
+class Library : public ScopedResource<HMODULE, LibraryRelease> {
+ public:
   // Loads `path`; false (and nothing held) when it does not load.
   bool Load(const std::wstring& path) {
-    Reset();
-    module_ = LoadLibraryW(path.c_str());
-    return module_ != nullptr;
+    Reset(LoadLibraryW(path.c_str()));
+    return get() != nullptr;
   }
-  void Reset() {
-    if (module_) FreeLibrary(module_);
-    module_ = nullptr;
-  }
-  FARPROC Export(const char* name) const {
-    return module_ ? GetProcAddress(module_, name) : nullptr;
-  }
-
- private:
-  HMODULE module_ = nullptr;
+  FARPROC Export(const char* name) const { return get() ? GetProcAddress(get(), name) : nullptr; }
 };
 
 }  // namespace tessavoid::win

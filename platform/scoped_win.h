@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <unknwn.h>
 
 #include <utility>
 
@@ -32,6 +33,12 @@ class ScopedResource {
     handle_ = handle;
   }
   T Detach() { return std::exchange(handle_, nullptr); }
+  // Where a call that hands out a new handle writes it: what is held now
+  // is released first.
+  T* Receive() {
+    Reset();
+    return &handle_;
+  }
 
  private:
   T handle_;
@@ -48,6 +55,9 @@ struct GlobalRelease {
 };
 struct IconRelease {
   void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+struct ComRelease {
+  void operator()(IUnknown* object) const { object->Release(); }
 };
 
 // A GDI object (pen, brush, font, bitmap), deleted at scope end.
@@ -68,6 +78,46 @@ using ScopedGlobal = ScopedResource<HGLOBAL, GlobalRelease>;
 
 // An icon loaded with LoadImage (not a shared one), destroyed at scope end.
 using ScopedIcon = ScopedResource<HICON, IconRelease>;
+
+// A COM interface pointer that holds one reference, released at scope end.
+template <typename T>
+class ScopedComPtr : public ScopedResource<T*, ComRelease> {
+ public:
+  using ScopedResource<T*, ComRelease>::ScopedResource;
+  T* operator->() const { return this->get(); }
+  T& operator*() const { return *this->get(); }
+  // For the `void**` out-parameter of QueryInterface and its kin.
+  void** ReceiveVoid() { return reinterpret_cast<void**>(this->Receive()); }
+};
+
+// A critical section, initialised with the object and deleted with it.
+class CriticalSection {
+ public:
+  CriticalSection() { InitializeCriticalSection(&section_); }
+  ~CriticalSection() { DeleteCriticalSection(&section_); }
+  CriticalSection(const CriticalSection&) = delete;
+  CriticalSection& operator=(const CriticalSection&) = delete;
+
+  CRITICAL_SECTION* get() { return &section_; }
+
+ private:
+  CRITICAL_SECTION section_;
+};
+
+// A critical section held for the scope: entered on construction, left at
+// scope end.
+class ScopedLock {
+ public:
+  explicit ScopedLock(CriticalSection& section) : section_(section.get()) {
+    EnterCriticalSection(section_);
+  }
+  ~ScopedLock() { LeaveCriticalSection(section_); }
+  ScopedLock(const ScopedLock&) = delete;
+  ScopedLock& operator=(const ScopedLock&) = delete;
+
+ private:
+  CRITICAL_SECTION* section_;
+};
 
 // An object selected into a DC; the previous selection comes back at scope
 // end. The object itself stays with its owner.

@@ -3,7 +3,7 @@
 // role, value and state; asking a thousand times leaves nothing behind.
 #include <windows.h>
 #include <oleacc.h>
-#include <psapi.h>
+#include <servprov.h>
 #include <winternl.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "harness.h"
 #include "platform/accessible_name.h"
 #include "platform/gbk.h"
+#include "platform/scoped_win.h"
 #include "scenarios.h"
 
 namespace e2e {
@@ -22,13 +23,14 @@ namespace {
 struct NameRow {
   int box;
   const char* name;  // GBK
+  bool wrapped;      // named by the program's wrapper, not by the system
 };
 
 const NameRow kNames[] = {
-    {ids::kCharsBox, "字数"},
-    {ids::kCountBox, "个数"},
-    {ids::kCharacterSetBox, "自定义随机字"},
-    {ids::kNameList, "生成列表"},
+    {ids::kCharsBox, "字数", false},
+    {ids::kCountBox, "个数", false},
+    {ids::kCharacterSetBox, "自定义随机字", true},
+    {ids::kNameList, "生成列表", true},
 };
 
 VARIANT Self() {
@@ -47,12 +49,13 @@ std::string TakeText(BSTR text) {
   return gbk;
 }
 
+using AccessiblePtr = tessavoid::win::ScopedComPtr<IAccessible>;
+
 // The box's client object, as a screen reader obtains it.
-IAccessible* ClientObject(HWND box) {
-  IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(box, OBJID_CLIENT, IID_IAccessible,
-                                        reinterpret_cast<void**>(&object)))) {
-    return nullptr;
+AccessiblePtr ClientObject(HWND box) {
+  AccessiblePtr object;
+  if (FAILED(AccessibleObjectFromWindow(box, OBJID_CLIENT, IID_IAccessible, object.ReceiveVoid()))) {
+    object.Reset();
   }
   return object;
 }
@@ -85,12 +88,42 @@ LONG State(IAccessible& object) {
   return IntegerOf(object.get_accState(Self(), &state), state);
 }
 
+// The object's identity (its IUnknown), as COM compares objects.
+IUnknown* Identity(IUnknown& object) {
+  tessavoid::win::ScopedComPtr<IUnknown> identity;
+  object.QueryInterface(IID_IUnknown, identity.ReceiveVoid());
+  return identity.get();  // compared only, while `object` holds it
+}
+
+// Every way from the object back to an IAccessible leads to the same
+// object and its name: the IAccessible service, and the IAccessible of its
+// window interface, where it has one.
+void CheckOneIdentity(IAccessible& object, const std::string& name, const std::string& what) {
+  tessavoid::win::ScopedComPtr<IServiceProvider> services;
+  object.QueryInterface(IID_IServiceProvider, services.ReceiveVoid());
+  CHECK_TRUE(services.get() != nullptr, what + ": answers IServiceProvider");
+  if (services) {
+    AccessiblePtr served;
+    services->QueryService(IID_IAccessible, IID_IAccessible, served.ReceiveVoid());
+    CHECK_TRUE(served && Name(*served) == name, what + ": its IAccessible service is named " + name);
+    CHECK_TRUE(served && Identity(*served) == Identity(object),
+               what + ": its IAccessible service is the object itself");
+  }
+  tessavoid::win::ScopedComPtr<IOleWindow> window;
+  if (FAILED(object.QueryInterface(IID_IOleWindow, window.ReceiveVoid()))) return;
+  AccessiblePtr back;
+  window->QueryInterface(IID_IAccessible, back.ReceiveVoid());
+  CHECK_TRUE(back && Name(*back) == name, what + ": the IAccessible of its IOleWindow is named " +
+                                              name);
+  CHECK_TRUE(Identity(*window) == Identity(object), what + ": its IOleWindow is the same object");
+}
+
 void CheckBox(HWND main, const NameRow& row) {
   const tessavoid::ControlSpec* entry = tessavoid::FindControlSpec(row.box);
   const std::string what = entry->name;
   HWND box = GetDlgItem(main, row.box);
-  IAccessible* object = ClientObject(box);
-  CHECK_TRUE(object != nullptr, what + ": an accessible object");
+  const AccessiblePtr object = ClientObject(box);
+  CHECK_TRUE(object.get() != nullptr, what + ": an accessible object");
   if (!object) return;
   const std::string name = Name(*object);
   CHECK_TRUE(name == row.name, what + " is named " + row.name + ", not \"" + name + "\"");
@@ -100,9 +133,9 @@ void CheckBox(HWND main, const NameRow& row) {
   const bool focused = (State(*object) & STATE_SYSTEM_FOCUSED) != 0;
   CHECK_TRUE(focused == (row.box == ids::kNameList), what + ": focus state");
   HWND window = nullptr;
-  WindowFromAccessibleObject(object, &window);
+  WindowFromAccessibleObject(object.get(), &window);
   CHECK_TRUE(window == box, what + ": the object leads back to its window");
-  object->Release();
+  if (row.wrapped) CheckOneIdentity(*object, row.name, what);
 }
 
 // Handles of the process, from the system's handle list where
@@ -136,16 +169,29 @@ DWORD HandleCount(HANDLE process, DWORD process_id) {
   return count;
 }
 
+// The process's committed private memory: its regions summed, as Wine's
+// GetProcessMemoryInfo reports none.
+SIZE_T CommittedMemory(HANDLE process) {
+  SIZE_T total = 0;
+  MEMORY_BASIC_INFORMATION region;
+  const BYTE* at = nullptr;
+  while (VirtualQueryEx(process, at, &region, sizeof region) == sizeof region) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+    const BYTE* next = static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize;
+    if (next <= at) break;
+    at = next;
+  }
+  return total;
+}
+
 // Committed memory of the process once it has settled: COM frees some of
 // what a burst of calls used a little later.
 SIZE_T SettledMemory(HANDLE process) {
   SIZE_T last = 0;
   for (int i = 0; i < 20; ++i) {
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(process, &counters, sizeof counters);
-    if (counters.PagefileUsage == last) break;
-    last = counters.PagefileUsage;
+    const SIZE_T now = CommittedMemory(process);
+    if (now == last) break;
+    last = now;
     Sleep(500);
   }
   return last;
@@ -154,31 +200,28 @@ SIZE_T SettledMemory(HANDLE process) {
 // Obtains, names and releases the list box's object `times` times.
 void Query(HWND box, int times) {
   for (int i = 0; i < times; ++i) {
-    if (IAccessible* object = ClientObject(box)) {
-      Name(*object);
-      object->Release();
-    }
+    if (const AccessiblePtr object = ClientObject(box)) Name(*object);
   }
 }
 
 void CheckNoLeakInProgram(const App& app) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
-                               app.process_id());
-  CHECK_TRUE(process != nullptr, "open the program's process");
+  const tessavoid::win::ScopedHandle process(
+      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, app.process_id()));
+  CHECK_TRUE(process.valid(), "open the program's process");
   if (!process) return;
   HWND box = app.Control(ids::kNameList);
   Query(box, 50);  // warm-up: first-use allocations of COM and the marshalling
-  const DWORD handles_before = HandleCount(process, app.process_id());
-  const SIZE_T memory_before = SettledMemory(process);
+  const DWORD handles_before = HandleCount(process.get(), app.process_id());
+  const SIZE_T memory_before = SettledMemory(process.get());
   constexpr int kQueries = 1000;
   Query(box, kQueries);
-  const DWORD handles_after = HandleCount(process, app.process_id());
-  const SIZE_T memory_after = SettledMemory(process);
-  CloseHandle(process);
+  const DWORD handles_after = HandleCount(process.get(), app.process_id());
+  const SIZE_T memory_after = SettledMemory(process.get());
   std::printf("%d queries: handles %lu -> %lu, committed memory %lu -> %lu bytes\n", kQueries,
               handles_before, handles_after, static_cast<unsigned long>(memory_before),
               static_cast<unsigned long>(memory_after));
   CHECK_TRUE(handles_before > 0, "the program's handles can be counted");
+  CHECK_TRUE(memory_before > 0, "the program's memory can be measured");
   CHECK_TRUE(handles_after <= handles_before + 5, "handles stay flat over the queries");
   // Wine's COM keeps about 1 KiB of every object it hands to another
   // process, the system's own accessible objects included; the margin
@@ -209,6 +252,20 @@ void CheckWrapperFreedByLastRelease() {
                                     std::to_string(freed) + " of " + std::to_string(kQueries));
 }
 
+// The wrapper in this process, where no proxy stands between the caller
+// and the interfaces it hands out.
+void CheckWrapperIdentity() {
+  HWND box = CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 40, 20, nullptr, nullptr,
+                             nullptr, nullptr);
+  const LRESULT answer = tessavoid::win::AnswerClientObject(box, 0, "生成列表");
+  AccessiblePtr object;
+  if (answer) ObjectFromLresult(answer, IID_IAccessible, 0, object.ReceiveVoid());
+  CHECK_TRUE(object.get() != nullptr, "the wrapper in this process");
+  if (object) CheckOneIdentity(*object, "生成列表", "the wrapper in this process");
+  object.Reset();
+  DestroyWindow(box);
+}
+
 }  // namespace
 
 void AccessibilityScenario(const Context& context) {
@@ -224,6 +281,7 @@ void AccessibilityScenario(const Context& context) {
     }
   }
   CheckWrapperFreedByLastRelease();
+  CheckWrapperIdentity();
   CoUninitialize();
 }
 

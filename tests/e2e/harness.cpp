@@ -34,25 +34,24 @@ int Failures() {
 App::App(const std::wstring& exe, const std::wstring& working_dir, const std::wstring& arguments) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
+  PROCESS_INFORMATION info = {};
   std::wstring command = L"\"" + exe + L"\"";
   if (!arguments.empty()) command += L" \"" + arguments + L"\"";
   if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      working_dir.empty() ? nullptr : working_dir.c_str(), &startup, &info_)) {
+                      working_dir.empty() ? nullptr : working_dir.c_str(), &startup, &info)) {
     Check(false, "start the program (error " + std::to_string(GetLastError()) + ")");
     return;
   }
-  thread_id_ = info_.dwThreadId;
-  process_id_ = info_.dwProcessId;
+  process_.Reset(info.hProcess);
+  thread_.Reset(info.hThread);
+  thread_id_ = info.dwThreadId;
+  process_id_ = info.dwProcessId;
 }
 
 App::~App() {
-  if (info_.hProcess) {
-    if (Running()) {
-      TerminateProcess(info_.hProcess, 99);
-      WaitForSingleObject(info_.hProcess, 5000);
-    }
-    CloseHandle(info_.hProcess);
-    CloseHandle(info_.hThread);
+  if (Running()) {
+    TerminateProcess(process_.get(), 99);
+    WaitForSingleObject(process_.get(), 5000);
   }
 }
 
@@ -93,7 +92,7 @@ double SecondsBetween(LARGE_INTEGER a, LARGE_INTEGER b) {
 }
 
 bool App::Running() const {
-  return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+  return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
 }
 
 HWND App::WaitWindow(DWORD timeout_ms) {
@@ -119,10 +118,10 @@ HWND App::WaitMessageBox(const std::string& gbk_title, DWORD timeout_ms) {
 }
 
 DWORD App::WaitExit(DWORD timeout_ms) {
-  if (!info_.hProcess) return STILL_ACTIVE;
-  WaitForSingleObject(info_.hProcess, timeout_ms);
+  if (!process_) return STILL_ACTIVE;
+  WaitForSingleObject(process_.get(), timeout_ms);
   DWORD code = STILL_ACTIVE;
-  GetExitCodeProcess(info_.hProcess, &code);
+  GetExitCodeProcess(process_.get(), &code);
   return code;
 }
 

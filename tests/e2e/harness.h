@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scoped_win.h"
+
 namespace e2e {
 
 // Checks report each failure with its place, the file and line of the
@@ -45,7 +47,8 @@ class App {
   void Activate();
 
  private:
-  PROCESS_INFORMATION info_{};
+  tessavoid::win::ScopedHandle process_;
+  tessavoid::win::ScopedHandle thread_;
   HWND window_ = nullptr;
   DWORD thread_id_ = 0;
   DWORD process_id_ = 0;

@@ -6,6 +6,7 @@
 
 #include "harness.h"
 #include "platform/gbk.h"
+#include "platform/scoped_win.h"
 #include "scenarios.h"
 
 namespace e2e {
@@ -30,9 +31,8 @@ std::wstring ClipboardText(HWND owner) {
 // The name that a screen reader reads for the box: the program answers
 // this through the accessibility library that it loads.
 std::string AccessibleName(HWND box) {
-  IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(box, OBJID_CLIENT, IID_IAccessible,
-                                        reinterpret_cast<void**>(&object)))) {
+  tessavoid::win::ScopedComPtr<IAccessible> object;
+  if (FAILED(AccessibleObjectFromWindow(box, OBJID_CLIENT, IID_IAccessible, object.ReceiveVoid()))) {
     return "";
   }
   VARIANT self;
@@ -45,7 +45,6 @@ std::string AccessibleName(HWND box) {
     gbk = tessavoid::win::ToGbk(std::wstring_view(name, SysStringLen(name)));
     SysFreeString(name);
   }
-  object->Release();
   return gbk;
 }
 

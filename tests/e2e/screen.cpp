@@ -20,18 +20,16 @@ Picture Draw(int width, int height, const std::function<void(HDC memory, HDC scr
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   const ScopedWindowDc screen(nullptr, ScopedWindowDc::kClientArea);
-  // Deleted by hand below: there is no scoped owner of memory DCs.
-  const HDC memory = CreateCompatibleDC(screen.get());
+  const tessavoid::win::ScopedMemoryDc memory(CreateCompatibleDC(screen.get()));
   void* bits = nullptr;
   const tessavoid::win::ScopedBitmap bitmap(
-      CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+      CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (bits) {
-    const ScopedSelect selection(memory, bitmap.get());
-    paint(memory, screen.get());
+    const ScopedSelect selection(memory.get(), bitmap.get());
+    paint(memory.get(), screen.get());
     GdiFlush();
     std::memcpy(picture.pixels.data(), bits, picture.pixels.size() * sizeof(DWORD));
   }
-  DeleteDC(memory);
   return picture;
 }
 

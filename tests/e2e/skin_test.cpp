@@ -43,19 +43,17 @@ class FolderWatch {
   };
 
   explicit FolderWatch(const std::wstring& folder)
-      : folder_(CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY,
+      : event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        folder_(CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED,
                             nullptr)) {
-    overlapped_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    watching_ = folder_ != INVALID_HANDLE_VALUE && overlapped_.hEvent && Issue();
+    overlapped_.hEvent = event_.get();
+    watching_ = folder_ && event_ && Issue();
   }
+  // The read still pending ends before the folder and then its event close.
   ~FolderWatch() {
-    if (folder_ != INVALID_HANDLE_VALUE) {
-      CancelIo(folder_);
-      CloseHandle(folder_);
-    }
-    if (overlapped_.hEvent) CloseHandle(overlapped_.hEvent);
+    if (folder_) CancelIo(folder_.get());
   }
   FolderWatch(const FolderWatch&) = delete;
   FolderWatch& operator=(const FolderWatch&) = delete;
@@ -67,7 +65,7 @@ class FolderWatch {
     std::vector<Change> changes;
     while (watching_ && WaitForSingleObject(overlapped_.hEvent, quiet_ms) == WAIT_OBJECT_0) {
       DWORD bytes = 0;
-      if (!GetOverlappedResult(folder_, &overlapped_, &bytes, FALSE) || bytes == 0) {
+      if (!GetOverlappedResult(folder_.get(), &overlapped_, &bytes, FALSE) || bytes == 0) {
         changes.push_back({0, L""});
       }
       for (DWORD at = 0; at < bytes;) {
@@ -85,13 +83,14 @@ class FolderWatch {
 
  private:
   bool Issue() {
-    return ReadDirectoryChangesW(folder_, buffer_, sizeof buffer_, FALSE,
+    return ReadDirectoryChangesW(folder_.get(), buffer_, sizeof buffer_, FALSE,
                                  FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE |
                                      FILE_NOTIFY_CHANGE_LAST_WRITE,
                                  nullptr, &overlapped_, nullptr) != FALSE;
   }
 
-  HANDLE folder_;
+  tessavoid::win::ScopedHandle event_;
+  tessavoid::win::ScopedHandle folder_;  // closed before the event
   OVERLAPPED overlapped_ = {};
   alignas(DWORD) BYTE buffer_[65536];
   bool watching_ = false;
