@@ -1,6 +1,6 @@
-// The text of a dialog box, a message box's message among them, in a font
-// that has the Chinese glyphs, and the room that text needs once the dialog
-// is laid out (platform/dialog_text.h).
+// Dialog boxes, a message box among them: their text in a font that has
+// the Chinese glyphs, and the room that text needs once the dialog is laid
+// out, by the rules of platform/dialog_text.h.
 #include <windows.h>
 #include <commctrl.h>
 
