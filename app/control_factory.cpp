@@ -51,10 +51,9 @@ bool CreateControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font) {
         rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     if (!control) return false;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : win::GuiFont()),
-                 FALSE);
     if (IsEditKind(entry.kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
   }
+  SetControlFont(window, font);
   return true;
 }
 

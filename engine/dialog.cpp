@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/subclass.h"
+#include "platform/chinese_font.h"
 #include "platform/dialog_text.h"
 #include "platform/scoped_win.h"
 
@@ -28,7 +29,7 @@ LRESULT CALLBACK DialogTextProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_
     case WM_SETFONT: {
       // The font it replaces is freed only once the control holds the new one.
       tessavoid::win::ScopedFont previous = std::move(state->font);
-      const HFONT font = tessavoid::win::DialogTextFont(reinterpret_cast<HFONT>(wp), state->font);
+      const HFONT font = tessavoid::win::FontWithChineseGlyphs(reinterpret_cast<HFONT>(wp), state->font);
       return DefSubclassProc(hwnd, msg, reinterpret_cast<WPARAM>(font), lp);
     }
     default:

@@ -15,6 +15,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/scoped_win.h"
 
 namespace tessavoid::win {
@@ -33,19 +35,30 @@ inline LOGFONTW WithChineseGlyphs(LOGFONTW font) {
   return font;
 }
 
+// `given`, or, where it lacks the Chinese glyphs, a font like it that has
+// them, which `made` then keeps.
+inline HFONT FontWithChineseGlyphs(HFONT given, ScopedFont& made) {
+  LOGFONTW logfont = {};
+  if (!given || !GetObjectW(given, sizeof logfont, &logfont)) return given;
+  const BYTE charset = logfont.lfCharSet;
+  logfont = WithChineseGlyphs(logfont);
+  if (logfont.lfCharSet == charset) return given;
+  ScopedFont font(CreateFontIndirectW(&logfont));
+  if (!font) return given;
+  made = std::move(font);
+  return made.get();
+}
+
 // The default GUI font with the Chinese glyphs: the stock font itself where
 // it has them, else one made once and kept for the life of the process, as
 // a stock font is.
 inline HFONT GuiFont() {
   static const HFONT font = [] {
-    const auto stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    LOGFONTW logfont = {};
-    if (!GetObjectW(stock, sizeof logfont, &logfont)) return stock;
-    const BYTE charset = logfont.lfCharSet;
-    logfont = WithChineseGlyphs(logfont);
-    if (logfont.lfCharSet == charset) return stock;
-    const HFONT made = CreateFontIndirectW(&logfont);
-    return made ? made : stock;
+    ScopedFont made;
+    const HFONT chosen =
+        FontWithChineseGlyphs(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), made);
+    made.Detach();
+    return chosen;
   }();
   return font;
 }

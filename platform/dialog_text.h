@@ -12,26 +12,10 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <utility>
 
-#include "platform/chinese_font.h"
 #include "platform/scoped_win.h"
 
 namespace tessavoid::win {
-
-// `given`, or, where it lacks the Chinese glyphs, a font like it that has
-// them, which `made` then keeps.
-inline HFONT DialogTextFont(HFONT given, ScopedFont& made) {
-  LOGFONTW logfont = {};
-  if (!given || !GetObjectW(given, sizeof logfont, &logfont)) return given;
-  const BYTE charset = logfont.lfCharSet;
-  logfont = WithChineseGlyphs(logfont);
-  if (logfont.lfCharSet == charset) return given;
-  ScopedFont font(CreateFontIndirectW(&logfont));
-  if (!font) return given;
-  made = std::move(font);
-  return made.get();
-}
 
 // A dialog box of the system's class, as a message box is.
 inline bool IsDialogBox(HWND window) {

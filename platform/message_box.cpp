@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/chinese_font.h"
 #include "platform/dialog_text.h"
 #include "platform/gbk.h"
 #include "platform/scoped_win.h"
@@ -31,7 +32,7 @@ LRESULT CALLBACK BoxTextHook(int code, WPARAM wp, LPARAM lp) {
     for (HWND text = FindWindowExW(box, nullptr, L"Static", nullptr); text;
          text = FindWindowExW(box, text, L"Static", nullptr)) {
       const auto given = reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0));
-      const HFONT font = DialogTextFont(given, g_box_text.font);
+      const HFONT font = FontWithChineseGlyphs(given, g_box_text.font);
       if (font != given) SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     FitDialogTexts(box);

@@ -24,8 +24,7 @@ std::wstring EnginePath() { return JoinPath(win::ExecutableDirectory(), kEngineF
 
 std::optional<FatalError> LoadSkinEngine() {
   if (g_attach) return std::nullopt;
-  if (g_engine.Load(EnginePath()) ||
-      g_engine.Load(kEngineFileNameWide)) {
+  if (g_engine.Load(EnginePath()) || g_engine.Load(kEngineFileNameWide)) {
     g_attach = reinterpret_cast<const void*>(g_engine.Export(kAttachExportName));
     if (!g_attach) g_engine.Reset();
   }

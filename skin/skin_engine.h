@@ -14,9 +14,9 @@ std::wstring EnginePath();
 
 // Loads the engine and finds its export, once: first the file beside the
 // executable, then the bare name through the process's library search (which
-// the program limits to System32 at start). The
-// error, when neither loads or the one that loads lacks the export (it is
-// unloaded again), names the file and the export.
+// the program limits to System32 at start). The error, when neither loads or
+// the one that loads lacks the export (it is unloaded again), names the file
+// and the export.
 std::optional<FatalError> LoadSkinEngine();
 
 // Hands the engine `size` bytes at `skin` (null and 0 for none), an empty

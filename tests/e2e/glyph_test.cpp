@@ -62,9 +62,9 @@ struct Pieces {
 
 // A piece's bounds: empty boxes, one or several side by side, when it is at
 // least 3 x 3 and half as tall as its line (a small circle such as 。 is
-// not), with square corners, closed along the top and the bottom, and in between (its
-// outer quarters aside) nothing but blank columns and the boxes' upright
-// sides (which may be drawn too light to count as ink).
+// not), with square corners, closed along the top and the bottom, and in
+// between (its outer quarters aside) nothing but blank columns and the
+// boxes' upright sides (which may be drawn too light to count as ink).
 bool EmptyBoxes(const Ink& ink, const RECT& r, int line_height) {
   const int w = r.right - r.left, h = r.bottom - r.top;
   if (w < 3 || h < 3 || 2 * h < line_height) return false;
