@@ -57,6 +57,10 @@ add_test(NAME release.reuses-build-folder
                  -P ${CMAKE_SOURCE_DIR}/cmake/release-reuse-test.cmake)
 add_test(NAME release.loopback-addresses
          COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/loopback-address-test.cmake)
+# The same inputs give the same zip.
+add_test(NAME release.zip-reproducible
+         COMMAND ${CMAKE_COMMAND} -DPYTHON=${PYTHON3} -DTOP=${CMAKE_SOURCE_DIR} -DEXE=${TESSAVOID_EXE}
+                 -DDIR=${CMAKE_BINARY_DIR}/zip-check -P ${CMAKE_SOURCE_DIR}/cmake/release-zip-test.cmake)
 
 # The program and its engine import only libraries that Windows takes from
 # System32 (cmake/import-allow-list-test.cmake).
