@@ -24,9 +24,11 @@ constexpr char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 // more counts as a failed read.
 constexpr int kMaxRedirects = 20;
 
-// How long a read that has run out of time is given to see its handles
-// closed and end, before HttpRead returns all the same.
-constexpr DWORD kCancelGraceMs = 1000;
+// How long a read that has run out of time is given to end once its
+// handles are closed, before HttpRead returns all the same. It makes no
+// request after the cancel either way; Wine goes on reading an answer's
+// headers for as long as they keep coming.
+constexpr DWORD kCancelGraceMs = 250;
 
 struct UrlParts {
   INTERNET_SCHEME scheme = INTERNET_SCHEME_UNKNOWN;

@@ -26,7 +26,8 @@ using BodySink = std::function<bool(std::string_view piece)>;
 // Internet handles are closed, which ends the call it is in, and it makes
 // no further request. Every wait of the Internet layer is also limited to
 // the time left, since Wine does not end a call when its handle is closed.
-// HttpRead then returns false, after giving the thread a second to end.
+// HttpRead then returns false, after giving the thread a quarter of a
+// second to end.
 // True when the read ended in time, whatever it handed.
 bool HttpRead(const char* url, const BodySink& sink, DWORD deadline_ms);
 
