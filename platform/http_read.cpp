@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/content_length.h"
@@ -71,8 +71,7 @@ size_t ReadBufferSize(HINTERNET request) {
   char value[32] = {};
   DWORD size = sizeof value - 1;  // HttpQueryInfo writes at most this many bytes here
   const bool announced =
-      WinInet()->HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr) !=
-      FALSE;
+      WinInet()->HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr) != FALSE;
   return ReadBufferSizeFor(announced ? std::string_view(value, size) : std::string_view());
 }
 
@@ -82,8 +81,8 @@ size_t ReadBufferSize(HINTERNET request) {
 // page.
 std::string RedirectTarget(HINTERNET request, const std::string& url) {
   DWORD status = 0, size = sizeof status;
-  if (!WinInet()->HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER,
-                                 &status, &size, nullptr)) {
+  if (!WinInet()->HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
+                                 &size, nullptr)) {
     return {};
   }
   if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) {
@@ -169,7 +168,8 @@ class Fetch {
   // does not end a call in progress (Wine), this ends it by the deadline.
   DWORD Remaining() const {
     const ULONGLONG now = GetTickCount64();
-    return now >= deadline_ ? 1 : static_cast<DWORD>(std::min<ULONGLONG>(deadline_ - now, MAXDWORD));
+    return now >= deadline_ ? 1
+                            : static_cast<DWORD>(std::min<ULONGLONG>(deadline_ - now, MAXDWORD));
   }
 
   const std::string url;
@@ -194,19 +194,20 @@ void LimitWaits(Fetch& fetch, HINTERNET handle) {
 // request, or null.
 HINTERNET Send(Fetch& fetch, HINTERNET session, const UrlParts& parts) {
   const WinInetApi& net = *WinInet();
-  HINTERNET connection = fetch.Hold(
-      Fetch::kConnection,
-      net.InternetConnectA(session, parts.host.c_str(), parts.port,
-                           parts.user.empty() ? nullptr : parts.user.c_str(),
-                           parts.password.empty() ? nullptr : parts.password.c_str(),
-                           INTERNET_SERVICE_HTTP, 0, 0));
+  HINTERNET connection =
+      fetch.Hold(Fetch::kConnection,
+                 net.InternetConnectA(session, parts.host.c_str(), parts.port,
+                                      parts.user.empty() ? nullptr : parts.user.c_str(),
+                                      parts.password.empty() ? nullptr : parts.password.c_str(),
+                                      INTERNET_SERVICE_HTTP, 0, 0));
   if (!connection) return nullptr;
   char empty[] = "";
   net.InternetSetOptionA(connection, INTERNET_OPTION_PROXY_USERNAME, empty, 0);
   net.InternetSetOptionA(connection, INTERNET_OPTION_PROXY_PASSWORD, empty, 0);
   LimitWaits(fetch, connection);  // the request takes them on
 
-  DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
+  DWORD flags =
+      INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
   if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
   const char* accept_types[] = {"Accept: */* \r\n", nullptr};
   HINTERNET request = fetch.Hold(
@@ -240,9 +241,9 @@ void ReadPieces(Fetch& fetch, HINTERNET request) {
 void ReadBody(Fetch& fetch) {
   // Without the Internet library the page cannot be read, like any failed read.
   if (!WinInet()) return;
-  HINTERNET session = fetch.Hold(
-      Fetch::kSession,
-      WinInet()->InternetOpenA(kAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
+  HINTERNET session =
+      fetch.Hold(Fetch::kSession,
+                 WinInet()->InternetOpenA(kAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
   if (!session) return;
   // The system's configured proxy settings apply.
   INTERNET_PROXY_INFO proxy = {INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr};

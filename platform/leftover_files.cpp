@@ -17,9 +17,8 @@ namespace {
 std::wstring FinalPath(HANDLE handle) {
   std::vector<wchar_t> buffer(MAX_PATH);
   for (;;) {
-    const DWORD n = GetFinalPathNameByHandleW(handle, buffer.data(),
-                                              static_cast<DWORD>(buffer.size()),
-                                              FILE_NAME_NORMALIZED);
+    const DWORD n = GetFinalPathNameByHandleW(
+        handle, buffer.data(), static_cast<DWORD>(buffer.size()), FILE_NAME_NORMALIZED);
     if (n == 0) return {};
     if (n < buffer.size()) return std::wstring(buffer.data(), n);
     buffer.resize(n + 1);
@@ -55,10 +54,9 @@ bool IsLeftoverCopy(HANDLE file, const std::wstring& expected, const void* image
 
 void RemoveLeftoverCopies(const std::wstring& folder, const std::wstring& pattern,
                           const void* image, size_t size) {
-  ScopedHandle folder_handle(CreateFileW(folder.c_str(), 0,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                         nullptr));
+  ScopedHandle folder_handle(
+      CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!folder_handle) return;
   std::wstring folder_path = FinalPath(folder_handle.get());
   if (folder_path.empty()) return;

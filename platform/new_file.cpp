@@ -60,13 +60,12 @@ void DeleteOwn(HANDLE file) {
 
 Placement PlaceNewFile(const std::wstring& temporary, const std::wstring& path, const void* data,
                        size_t size, unsigned attributes) {
-  ScopedHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                                CREATE_NEW, FileAttributes(attributes), nullptr));
+  ScopedHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                FileAttributes(attributes), nullptr));
   if (!file) {
     const DWORD error = GetLastError();
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
-               ? Placement::kTemporaryTaken
-               : Placement::kFailed;
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? Placement::kTemporaryTaken
+                                                                       : Placement::kFailed;
   }
   // Flushed before the rename, so that a failed write shows while the file
   // still has its temporary name.

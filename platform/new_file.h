@@ -8,9 +8,9 @@
 namespace tessavoid::win {
 
 enum class Placement {
-  kPlaced,         // `path` now holds the bytes; `temporary` is gone
-  kTemporaryTaken, // something stands at `temporary`: nothing was done
-  kFailed,         // nothing new is left under either name
+  kPlaced,          // `path` now holds the bytes; `temporary` is gone
+  kTemporaryTaken,  // something stands at `temporary`: nothing was done
+  kFailed,          // nothing new is left under either name
 };
 
 // Creates `temporary` only when no entry of that name exists (so it never

@@ -268,10 +268,9 @@ void SkinLeftoversScenario(const Context& context) {
     const std::string when = std::string("a new file where there stands ") + write.what;
     const Placement placement =
         PlaceNewFile(folder + L"\\" + write.name, placed, "new bytes", 9, FILE_ATTRIBUTE_HIDDEN);
-    CHECK_TRUE(placement == write.expected, when + ": " +
-                                                 (write.expected == Placement::kPlaced
-                                                      ? "is put in place"
-                                                      : "is refused"));
+    CHECK_TRUE(
+        placement == write.expected,
+        when + ": " + (write.expected == Placement::kPlaced ? "is put in place" : "is refused"));
     CHECK_TRUE((ReadAll(placed) == "new bytes") == (write.expected == Placement::kPlaced),
                when + ": the new name holds the bytes only when it was put in place");
     DeleteFileW(placed.c_str());
