@@ -57,6 +57,18 @@ add_test(NAME release.reuses-build-folder
                  -P ${CMAKE_SOURCE_DIR}/cmake/release-reuse-test.cmake)
 add_test(NAME release.loopback-addresses
          COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/loopback-address-test.cmake)
+# Any build refuses a page address that is not a web address.
+add_test(NAME release.refuses-path-forum-address
+         COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/address-check
+                 "-DTESSAVOID_FORUM_PAGE_URL=C:\\Windows\\System32\\calc.exe")
+set_tests_properties(release.refuses-path-forum-address PROPERTIES
+                     PASS_REGULAR_EXPRESSION "TESSAVOID_FORUM_PAGE_URL is not a web page address")
+add_test(NAME release.page-addresses
+         COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/page-address-test.cmake)
+# The same inputs give the same zip.
+add_test(NAME release.zip-reproducible
+         COMMAND ${CMAKE_COMMAND} -DPYTHON=${PYTHON3} -DTOP=${CMAKE_SOURCE_DIR} -DEXE=${TESSAVOID_EXE}
+                 -DDIR=${CMAKE_BINARY_DIR}/zip-check -P ${CMAKE_SOURCE_DIR}/cmake/release-zip-test.cmake)
 
 # The program and its engine import only libraries that Windows takes from
 # System32 (cmake/import-allow-list-test.cmake).

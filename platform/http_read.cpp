@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/content_length.h"
@@ -18,25 +19,24 @@ namespace {
 
 constexpr char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 
-struct InternetRelease {
-  void operator()(HINTERNET handle) const { WinInet()->InternetCloseHandle(handle); }
-};
-using InternetHandle = ScopedResource<HINTERNET, InternetRelease>;
+// Redirects are followed here, not by the Internet layer (Wine's follows
+// them without end): this many at most, and an answer that redirects once
+// more counts as a failed read.
+constexpr int kMaxRedirects = 20;
 
-// The program's internet session: opened on first use, never closed.
-HINTERNET Session() {
-  static HINTERNET session = nullptr;
-  if (!session) {
-    session = WinInet()->InternetOpenA(kAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
-  }
-  return session;
-}
+// How long a read that has run out of time is given to end once its
+// handles are closed, before HttpRead returns all the same. It makes no
+// request after the cancel either way; Wine goes on reading an answer's
+// headers for as long as they keep coming.
+constexpr DWORD kCancelGraceMs = 250;
 
 struct UrlParts {
   INTERNET_SCHEME scheme = INTERNET_SCHEME_UNKNOWN;
   INTERNET_PORT port = 0;
   std::string host, user, password, path;  // path with its query
 };
+
+std::string WithoutFragment(const std::string& url) { return url.substr(0, url.find('#')); }
 
 bool CrackUrl(const std::string& url, UrlParts& parts) {
   std::vector<char> host(url.size() + 1), user(url.size() + 1), password(url.size() + 1),
@@ -71,108 +71,227 @@ size_t ReadBufferSize(HINTERNET request) {
   char value[32] = {};
   DWORD size = sizeof value - 1;  // HttpQueryInfo writes at most this many bytes here
   const bool announced =
-      WinInet()->HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr) !=
-      FALSE;
+      WinInet()->HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, value, &size, nullptr) != FALSE;
   return ReadBufferSizeFor(announced ? std::string_view(value, size) : std::string_view());
 }
 
-void ReadBody(std::string url, const BodySink& sink) {
-  // A fragment is never sent.
-  url = url.substr(0, url.find('#'));
-
-  // Without the Internet library the page cannot be read, like any failed read.
-  if (!WinInet()) return;
-  UrlParts parts;
-  if (!CrackUrl(url, parts)) return;
-  HINTERNET session = Session();
-  if (!session) return;
-
-  InternetHandle connection(WinInet()->InternetConnectA(
-      session, parts.host.c_str(), parts.port, parts.user.empty() ? nullptr : parts.user.c_str(),
-      parts.password.empty() ? nullptr : parts.password.c_str(), INTERNET_SERVICE_HTTP, 0, 0));
-  if (!connection) return;
-
-  // The system's configured proxy settings apply.
-  INTERNET_PROXY_INFO proxy = {INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr};
-  WinInet()->InternetSetOptionA(session, INTERNET_OPTION_PROXY, &proxy, sizeof proxy);
-  char empty[] = "";
-  WinInet()->InternetSetOptionA(connection.get(), INTERNET_OPTION_PROXY_USERNAME, empty, 0);
-  WinInet()->InternetSetOptionA(connection.get(), INTERNET_OPTION_PROXY_PASSWORD, empty, 0);
-
-  DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
-  if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
-  const char* accept_types[] = {"Accept: */* \r\n", nullptr};
-  InternetHandle request(WinInet()->HttpOpenRequestA(connection.get(), "GET", parts.path.c_str(),
-                                                     "HTTP/1.0", nullptr, accept_types, flags, 0));
-  if (!request) return;
-  static const char kHeaders[] = "Accept: */*\r\n\r\n";
-  if (!WinInet()->HttpSendRequestA(request.get(), kHeaders, sizeof kHeaders - 1, nullptr, 0)) {
-    return;
+// Where the answer redirects to, resolved against `url`, without its
+// fragment; empty when it is no redirect (301, 302, 303, 307, 308 with a
+// Location header) or the place cannot be resolved: then its body is the
+// page.
+std::string RedirectTarget(HINTERNET request, const std::string& url) {
+  DWORD status = 0, size = sizeof status;
+  if (!WinInet()->HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
+                                 &size, nullptr)) {
+    return {};
   }
-
-  // A synchronous read returns only once it has filled what it was asked
-  // for or the body has ended, so each read asks for no more than has
-  // already arrived: the sink sees every piece as it comes. When nothing is
-  // waiting, one byte is asked for, which returns as soon as anything comes
-  // or with none at the end of the body.
-  std::vector<char> buffer(ReadBufferSize(request.get()));
+  if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) {
+    return {};
+  }
+  std::vector<char> location(1024);
   for (;;) {
-    DWORD available = 0;
-    if (!WinInet()->InternetQueryDataAvailable(request.get(), &available, 0, 0)) return;
-    const DWORD ask = std::clamp<DWORD>(available, 1, static_cast<DWORD>(buffer.size()));
-    DWORD got = 0;
-    if (!WinInet()->InternetReadFile(request.get(), buffer.data(), ask, &got) || got == 0) return;
-    if (sink(std::string_view(buffer.data(), got))) return;
+    size = static_cast<DWORD>(location.size());
+    if (WinInet()->HttpQueryInfoA(request, HTTP_QUERY_LOCATION, location.data(), &size, nullptr)) {
+      break;
+    }
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || size <= location.size()) return {};
+    location.resize(size + 1);
+  }
+  std::vector<char> target(url.size() + size + 64);
+  for (;;) {
+    DWORD length = static_cast<DWORD>(target.size());
+    if (WinInet()->InternetCombineUrlA(url.c_str(), location.data(), target.data(), &length,
+                                       ICU_NO_ENCODE)) {
+      return WithoutFragment(std::string(target.data(), length));
+    }
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || length <= target.size()) return {};
+    target.resize(length + 1);
   }
 }
 
-// One read on its own thread. The caller waits for it until its deadline
-// and may then give up on it; from then on the thread hands nothing more to
-// the caller's sink, and whatever it still holds lives until it ends.
-struct Fetch {
-  Fetch(std::string address, const BodySink& caller_sink)
-      : url(std::move(address)), sink(caller_sink), done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+// One read, shared by the caller and the thread that does it. The caller
+// waits until the deadline and then cancels: from then on the thread hands
+// nothing more to the caller's sink, and the caller closes the Internet
+// handles that the thread holds, which ends the call that the thread is
+// in. Each handle is closed once, by whichever side gets to it first; the
+// thread opens no handle after the cancel that it does not close at once.
+class Fetch {
+ public:
+  enum Slot { kRequest, kConnection, kSession, kSlots };  // the order they close in
+
+  Fetch(std::string address, const BodySink& caller_sink, DWORD deadline_ms)
+      : url(std::move(address)), sink_(caller_sink), deadline_(GetTickCount64() + deadline_ms) {}
   Fetch(const Fetch&) = delete;
   Fetch& operator=(const Fetch&) = delete;
 
-  // The caller's sink, unless the caller has given up; true stops the read.
-  bool Hand(std::string_view piece) {
-    const ScopedLock held(lock);
-    return abandoned || sink(piece);
+  // Keeps a handle that the thread has just opened in `slot` and gives it
+  // back; null when the opening failed or the read has been cancelled (the
+  // handle is closed then).
+  HINTERNET Hold(Slot slot, HINTERNET handle) {
+    {
+      const ScopedLock held(lock_);
+      if (!cancelled_) return handles_[slot] = handle;
+    }
+    if (handle) WinInet()->InternetCloseHandle(handle);
+    return nullptr;
   }
-  void Abandon() {
-    const ScopedLock held(lock);
-    abandoned = true;
+  // Closes the handle in `slot`, unless the caller has closed it already.
+  void Close(Slot slot) {
+    HINTERNET handle;
+    {
+      const ScopedLock held(lock_);
+      handle = std::exchange(handles_[slot], nullptr);
+    }
+    if (handle) WinInet()->InternetCloseHandle(handle);
+  }
+  // The caller's side at the deadline.
+  void Cancel() {
+    HINTERNET handles[kSlots];
+    {
+      const ScopedLock held(lock_);
+      cancelled_ = true;
+      std::copy(handles_, handles_ + kSlots, handles);
+      std::fill(handles_, handles_ + kSlots, nullptr);
+    }
+    for (HINTERNET handle : handles) {
+      if (handle) WinInet()->InternetCloseHandle(handle);
+    }
+  }
+  // The caller's sink, unless the read has been cancelled; true stops the
+  // read.
+  bool Hand(std::string_view piece) {
+    const ScopedLock held(lock_);
+    return cancelled_ || sink_(piece);
+  }
+  // What is left of the time until the deadline, at least 1 ms: how long
+  // any one wait of the Internet layer may last. Where closing a handle
+  // does not end a call in progress (Wine), this ends it by the deadline.
+  DWORD Remaining() const {
+    const ULONGLONG now = GetTickCount64();
+    return now >= deadline_ ? 1
+                            : static_cast<DWORD>(std::min<ULONGLONG>(deadline_ - now, MAXDWORD));
   }
 
   const std::string url;
-  const BodySink& sink;  // valid while not abandoned
-  ScopedHandle done;
-  CriticalSection lock;
-  bool abandoned = false;
+
+ private:
+  const BodySink& sink_;  // valid until cancelled
+  const ULONGLONG deadline_;
+  CriticalSection lock_;
+  HINTERNET handles_[kSlots] = {};
+  bool cancelled_ = false;
 };
+
+void LimitWaits(Fetch& fetch, HINTERNET handle) {
+  DWORD ms = fetch.Remaining();
+  for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
+                       INTERNET_OPTION_RECEIVE_TIMEOUT}) {
+    WinInet()->InternetSetOptionA(handle, option, &ms, sizeof ms);
+  }
+}
+
+// Opens the connection and the request for `parts` and sends it; the
+// request, or null.
+HINTERNET Send(Fetch& fetch, HINTERNET session, const UrlParts& parts) {
+  const WinInetApi& net = *WinInet();
+  HINTERNET connection =
+      fetch.Hold(Fetch::kConnection,
+                 net.InternetConnectA(session, parts.host.c_str(), parts.port,
+                                      parts.user.empty() ? nullptr : parts.user.c_str(),
+                                      parts.password.empty() ? nullptr : parts.password.c_str(),
+                                      INTERNET_SERVICE_HTTP, 0, 0));
+  if (!connection) return nullptr;
+  char empty[] = "";
+  net.InternetSetOptionA(connection, INTERNET_OPTION_PROXY_USERNAME, empty, 0);
+  net.InternetSetOptionA(connection, INTERNET_OPTION_PROXY_PASSWORD, empty, 0);
+  LimitWaits(fetch, connection);  // the request takes them on
+
+  DWORD flags =
+      INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
+  if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
+  const char* accept_types[] = {"Accept: */* \r\n", nullptr};
+  HINTERNET request = fetch.Hold(
+      Fetch::kRequest, net.HttpOpenRequestA(connection, "GET", parts.path.c_str(), "HTTP/1.0",
+                                            nullptr, accept_types, flags, 0));
+  if (!request) return nullptr;
+  static const char kHeaders[] = "Accept: */*\r\n\r\n";
+  if (!net.HttpSendRequestA(request, kHeaders, sizeof kHeaders - 1, nullptr, 0)) return nullptr;
+  return request;
+}
+
+// Hands the body to the sink as it arrives. A synchronous read returns
+// only once it has filled what it was asked for or the body has ended, so
+// each read asks for no more than has already arrived: the sink sees every
+// piece as it comes. When nothing is waiting, one byte is asked for, which
+// returns as soon as anything comes or with none at the end of the body.
+void ReadPieces(Fetch& fetch, HINTERNET request) {
+  std::vector<char> buffer(ReadBufferSize(request));
+  for (;;) {
+    DWORD ms = fetch.Remaining();
+    WinInet()->InternetSetOptionA(request, INTERNET_OPTION_RECEIVE_TIMEOUT, &ms, sizeof ms);
+    DWORD available = 0;
+    if (!WinInet()->InternetQueryDataAvailable(request, &available, 0, 0)) return;
+    const DWORD ask = std::clamp<DWORD>(available, 1, static_cast<DWORD>(buffer.size()));
+    DWORD got = 0;
+    if (!WinInet()->InternetReadFile(request, buffer.data(), ask, &got) || got == 0) return;
+    if (fetch.Hand(std::string_view(buffer.data(), got))) return;
+  }
+}
+
+void ReadBody(Fetch& fetch) {
+  // Without the Internet library the page cannot be read, like any failed read.
+  if (!WinInet()) return;
+  HINTERNET session =
+      fetch.Hold(Fetch::kSession,
+                 WinInet()->InternetOpenA(kAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
+  if (!session) return;
+  // The system's configured proxy settings apply.
+  INTERNET_PROXY_INFO proxy = {INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr};
+  WinInet()->InternetSetOptionA(session, INTERNET_OPTION_PROXY, &proxy, sizeof proxy);
+
+  // A fragment is never sent.
+  std::string url = WithoutFragment(fetch.url);
+  bool secure = false;
+  for (int redirects = 0;; ++redirects) {
+    UrlParts parts;
+    if (!CrackUrl(url, parts)) return;
+    // Only web pages, and a page asked for over TLS never goes on without it.
+    if (parts.scheme != INTERNET_SCHEME_HTTP && parts.scheme != INTERNET_SCHEME_HTTPS) return;
+    if (secure && parts.scheme != INTERNET_SCHEME_HTTPS) return;
+    secure = parts.scheme == INTERNET_SCHEME_HTTPS;
+
+    HINTERNET request = Send(fetch, session, parts);
+    if (!request) return;
+    std::string target = RedirectTarget(request, url);
+    if (target.empty()) return ReadPieces(fetch, request);
+    if (redirects == kMaxRedirects) return;
+    fetch.Close(Fetch::kRequest);
+    fetch.Close(Fetch::kConnection);
+    url = std::move(target);
+  }
+}
 
 DWORD WINAPI FetchThread(void* param) {
   const std::unique_ptr<std::shared_ptr<Fetch>> owned(static_cast<std::shared_ptr<Fetch>*>(param));
-  const std::shared_ptr<Fetch> fetch = *owned;
-  ReadBody(fetch->url, [&](std::string_view piece) { return fetch->Hand(piece); });
-  SetEvent(fetch->done.get());
+  Fetch& fetch = **owned;
+  ReadBody(fetch);
+  for (Fetch::Slot slot : {Fetch::kRequest, Fetch::kConnection, Fetch::kSession}) fetch.Close(slot);
   return 0;
 }
 
 }  // namespace
 
 bool HttpRead(const char* address, const BodySink& sink, DWORD deadline_ms) {
-  auto fetch = std::make_shared<Fetch>(address, sink);
-  if (!fetch->done) return false;
+  auto fetch = std::make_shared<Fetch>(address, sink, deadline_ms);
   auto* handed = new std::shared_ptr<Fetch>(fetch);
   ScopedHandle thread(CreateThread(nullptr, 0, FetchThread, handed, 0, nullptr));
   if (!thread) {
     delete handed;
     return false;
   }
-  if (WaitForSingleObject(fetch->done.get(), deadline_ms) == WAIT_OBJECT_0) return true;
-  fetch->Abandon();
+  if (WaitForSingleObject(thread.get(), deadline_ms) == WAIT_OBJECT_0) return true;
+  fetch->Cancel();
+  WaitForSingleObject(thread.get(), kCancelGraceMs);
   return false;
 }
 

@@ -14,15 +14,21 @@ using BodySink = std::function<bool(std::string_view piece)>;
 
 // GETs `url` as HTTP/1.0 and hands the body to `sink` as it arrives. Any
 // failure before the body hands nothing; a transfer that breaks off has
-// handed what arrived. The status code and headers decide nothing; a
-// redirect is followed by the Internet layer. The internet session is opened
-// on first use and kept until the process ends.
+// handed what arrived. The status code and headers decide nothing, except
+// that a redirect (301, 302, 303, 307, 308) is followed, to an http or
+// https page (never from https to http), at most 20 times: a page that
+// redirects once more is a failed read. The read has an internet session
+// of its own, closed when it ends.
 //
-// The whole read, from opening the connection to the last piece, has
-// `deadline_ms`: the read runs on a thread of its own, and when it has not
-// ended by then, HttpRead returns false and hands nothing more to `sink`
-// (the thread is left to end with the process). True when the read ended
-// in time, whatever it handed.
+// The whole read, from opening the session to the last piece, has
+// `deadline_ms`: it runs on a thread of its own, and when it has not ended
+// by then, HttpRead cancels it: nothing more is handed to `sink`, its
+// Internet handles are closed, which ends the call it is in, and it makes
+// no further request. Every wait of the Internet layer is also limited to
+// the time left, since Wine does not end a call when its handle is closed.
+// HttpRead then returns false, after giving the thread a quarter of a
+// second to end.
+// True when the read ended in time, whatever it handed.
 bool HttpRead(const char* url, const BodySink& sink, DWORD deadline_ms);
 
 }  // namespace tessavoid::win

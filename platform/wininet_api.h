@@ -13,6 +13,7 @@ struct WinInetApi {
   decltype(&::InternetConnectA) InternetConnectA;
   decltype(&::InternetSetOptionA) InternetSetOptionA;
   decltype(&::InternetCrackUrlA) InternetCrackUrlA;
+  decltype(&::InternetCombineUrlA) InternetCombineUrlA;
   decltype(&::HttpOpenRequestA) HttpOpenRequestA;
   decltype(&::HttpSendRequestA) HttpSendRequestA;
   decltype(&::HttpQueryInfoA) HttpQueryInfoA;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/leftover_files.h"
 #include "platform/module_path.h"
+#include "platform/new_file.h"
 #include "resources/resource_ids.h"
 #include "skin/engine_interface.h"
 #include "skin/skin_engine.h"
@@ -22,8 +24,13 @@ namespace {
 // The names end in ".tmp" and are never loaded.
 constexpr wchar_t kTemporaryPattern[] = L"" TESSAVOID_ENGINE_FILE ".*.tmp";
 
-std::wstring TemporaryPath(const std::wstring& engine_path) {
-  return engine_path + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+// Names tried when something already stands at this process's first one
+// (what a killed start with the same process id left, or anything else).
+constexpr int kTemporaryNames = 16;
+
+std::wstring TemporaryPath(const std::wstring& engine_path, int attempt) {
+  return engine_path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+         std::to_wstring(attempt) + L".tmp";
 }
 
 // SkinEngineImage: the engine library that this build produced, carried as
@@ -41,30 +48,31 @@ Image SkinEngineImage() {
   return {LockResource(loaded), SizeofResource(self, found)};
 }
 
-// Writes the image, hidden, under the temporary name and renames it into
-// place. When another start has put the engine there meanwhile, the rename
-// fails, and the one that is there is used.
-void WriteEngine(const std::wstring& path) {
-  const std::wstring temporary = TemporaryPath(path);
-  win::RemoveFile(temporary);  // left by a killed start that had this process id
-  const Image image = SkinEngineImage();
-  if (win::WriteWholeFile(temporary, image.data, image.size)) {
-    win::SetFileAttributesTo(temporary, FILE_ATTRIBUTE_HIDDEN);
-    if (win::RenameWithoutReplacing(temporary, path)) return;
+// Writes the image, hidden, under a temporary name where nothing stands and
+// renames it into place. When another start has put the engine there
+// meanwhile, the rename fails, and the one that is there is used.
+void WriteEngine(const std::wstring& path, const Image& image) {
+  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+    if (win::PlaceNewFile(TemporaryPath(path, attempt), path, image.data, image.size,
+                          FILE_ATTRIBUTE_HIDDEN) != win::Placement::kTemporaryTaken) {
+      return;
+    }
   }
-  win::RemoveFile(temporary);
 }
 
 }  // namespace
 
 void DeploySkinEngine() {
   const std::wstring path = EnginePath();
-  if (!win::PathExists(path)) WriteEngine(path);
+  const Image image = SkinEngineImage();
+  if (!image.data || image.size == 0) return;
+  if (!win::PathExists(path)) WriteEngine(path, image);
   // Once something stands in the engine's place, no start needs a temporary
-  // file any more: those left by killed starts go. One that another start
-  // still has open for writing cannot be deleted and stays with it.
+  // file any more: those that killed starts left go, and only those, known
+  // by their content. One that another start still has open is left to it.
   if (win::PathExists(path)) {
-    win::RemoveFilesMatching(win::ExecutableDirectory(), kTemporaryPattern);
+    win::RemoveLeftoverCopies(win::ExecutableDirectory(), kTemporaryPattern, image.data,
+                              image.size);
   }
 }
 

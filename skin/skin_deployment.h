@@ -9,7 +9,9 @@ namespace tessavoid {
 
 // Writes SkinH_EL.dll beside the executable when no entry of that name is
 // there, hidden, whole or not at all (written under a temporary name, then
-// renamed into place). Reports nothing.
+// renamed into place). Once the engine's place is taken, removes the
+// temporary files that killed starts left there, known by their content,
+// and nothing else. Reports nothing.
 void DeploySkinEngine();
 
 // Deploys the engine, then hands it a private copy of built-in skin `number`

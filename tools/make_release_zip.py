@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the release zip: TessavoID.exe and the two read-me files.
+"""Writes the release zip: one folder, TessavoID-VERSION/, holding
+TessavoID.exe and the two read-me files, so that unpacking it anywhere puts
+the tool in a folder of its own.
 
 The zip is reproducible: entries in a fixed order, each with the same fixed
 time stamp and permissions, so the same commit gives the same bytes. A name
@@ -26,6 +28,13 @@ def text_file(template, values):
     return ("\ufeff" + text.replace("\r\n", "\n").replace("\n", "\r\n")).encode("utf-8")
 
 
+def add_folder(archive, name):
+    info = zipfile.ZipInfo(name + "/", FIXED_TIME)
+    info.external_attr = (0o40755 << 16) | 0x10  # a directory, for Unix and for DOS
+    info.create_system = 0
+    archive.writestr(info, b"")
+
+
 def add(archive, name, data):
     info = zipfile.ZipInfo(name, FIXED_TIME)
     info.compress_type = zipfile.ZIP_DEFLATED
@@ -40,10 +49,14 @@ def main():
     with open(exe, "rb") as f:
         exe_bytes = f.read()
     tmp = out + ".tmp"
+    folder = "TessavoID-" + version
     with zipfile.ZipFile(tmp, "w") as archive:
-        add(archive, "TessavoID.exe", exe_bytes)
-        add(archive, "README.txt", text_file(os.path.join(templates, "README.txt.in"), values))
-        add(archive, "说明.txt", text_file(os.path.join(templates, "说明.txt.in"), values))
+        add_folder(archive, folder)
+        add(archive, folder + "/TessavoID.exe", exe_bytes)
+        add(archive, folder + "/README.txt",
+            text_file(os.path.join(templates, "README.txt.in"), values))
+        add(archive, folder + "/说明.txt",
+            text_file(os.path.join(templates, "说明.txt.in"), values))
     os.replace(tmp, out)
 
 

@@ -17,6 +17,7 @@ const Scenario kScenarios[] = {
     {L"gate-fail", GateFailScenario},
     {L"release", ReleaseScenario},
     {L"skin-deploy", SkinDeployScenario},
+    {L"skin-links", SkinLeftoversScenario},
     {L"skin-fatal", SkinFatalScenario},
     {L"planted-libraries", PlantedLibrariesScenario},
     {L"caption", CaptionScenario},

@@ -34,6 +34,7 @@ void GatePassScenario(const Context&);
 void GateFailScenario(const Context&);
 void ReleaseScenario(const Context&);
 void SkinDeployScenario(const Context&);
+void SkinLeftoversScenario(const Context&);
 void SkinFatalScenario(const Context&);
 void PlantedLibrariesScenario(const Context&);
 void CaptionScenario(const Context&);

@@ -2,11 +2,13 @@
 // of a missing or broken engine.
 #include <cstdio>
 #include <cwchar>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/fatal_report.h"
 #include "harness.h"
+#include "platform/new_file.h"
 #include "scenarios.h"
 
 namespace e2e {
@@ -221,6 +223,106 @@ void SkinDeployScenario(const Context& context) {
     }
     CHECK_TRUE(ReadAll(EngineBeside(exe)) == built, when + ": the engine is the whole image");
     CHECK_TRUE(FilesMatching(Folder(exe), L"*.tmp").empty(), when + ": no temporary file is left");
+  }
+}
+
+// Every file of `folder` by name, with its bytes.
+std::map<std::wstring, std::string> FilesIn(const std::wstring& folder) {
+  std::map<std::wstring, std::string> files;
+  for (const std::wstring& name : FilesMatching(folder, L"*")) {
+    if (name != L"." && name != L"..") files[name] = ReadAll(folder + L"\\" + name);
+  }
+  return files;
+}
+
+// The host has made links in the tool's folder, named like the engine's
+// temporary files, to files of the user's in ..\user: to a text, to the
+// first 4096 bytes of the engine, to an empty file, to nothing, and
+// SkinH_EL.dll.write.tmp to another text. Its own check follows: each link
+// still stands, pointing where it did, and ..\user is unchanged.
+// args: the engine this build produced.
+void SkinLeftoversScenario(const Context& context) {
+  using tessavoid::win::Placement;
+  using tessavoid::win::PlaceNewFile;
+  const std::wstring folder = Folder(context.exe);
+  const std::wstring user = folder + L"\\..\\user";
+  const std::string built = ReadAll(context.args.at(0));
+  CHECK_TRUE(!built.empty(), "the built engine is readable");
+  const std::map<std::wstring, std::string> user_files = FilesIn(user);
+  CHECK_TRUE(user_files.size() == 4, "the user's four files are there");
+
+  // The write of a temporary file itself, where something stands at its
+  // name and where nothing does.
+  const std::wstring placed = folder + L"\\placed.bin";
+  WriteAll(folder + L"\\own.tmp", "the user's own");
+  const struct {
+    const wchar_t* name;
+    Placement expected;
+    const char* what;
+  } writes[] = {
+      {L"SkinH_EL.dll.write.tmp", Placement::kTemporaryTaken, "a link to a file of the user's"},
+      {L"own.tmp", Placement::kTemporaryTaken, "a file of the user's"},
+      {L"fresh.tmp", Placement::kPlaced, "nothing"},
+  };
+  for (const auto& write : writes) {
+    const std::string when = std::string("a new file where there stands ") + write.what;
+    const Placement placement =
+        PlaceNewFile(folder + L"\\" + write.name, placed, "new bytes", 9, FILE_ATTRIBUTE_HIDDEN);
+    CHECK_TRUE(
+        placement == write.expected,
+        when + ": " + (write.expected == Placement::kPlaced ? "is put in place" : "is refused"));
+    CHECK_TRUE((ReadAll(placed) == "new bytes") == (write.expected == Placement::kPlaced),
+               when + ": the new name holds the bytes only when it was put in place");
+    DeleteFileW(placed.c_str());
+  }
+  CHECK_TRUE(ReadAll(folder + L"\\own.tmp") == "the user's own", "the user's file is unchanged");
+  CHECK_TRUE(GetFileAttributesW((folder + L"\\fresh.tmp").c_str()) == INVALID_FILE_ATTRIBUTES,
+             "the temporary name of the new file is gone");
+  DeleteFileW((folder + L"\\own.tmp").c_str());
+  CHECK_TRUE(FilesIn(user) == user_files, "no file of the user's changed through the link");
+
+  // Beside the links, regular files named like temporary files: the user's
+  // own, kept, and what killed starts left, removed.
+  const std::string changed = [&] {
+    std::string half = built.substr(0, built.size() / 2);
+    half.back() ^= 1;
+    return half;
+  }();
+  const struct {
+    const wchar_t* name;
+    std::string content;
+    bool removed;
+    const char* what;
+  } files[] = {
+      {L"SkinH_EL.dll.notes.tmp", "my notes\r\n", false, "a file of the user's"},
+      {L"SkinH_EL.dll.0.tmp", "", false, "an empty file"},
+      {L"SkinH_EL.dll.longer.tmp", built + "x", false, "the engine with a byte more"},
+      {L"SkinH_EL.dll.changed.tmp", changed, false, "half the engine with a byte changed"},
+      {L"SkinH_EL.dll.4242.tmp", built.substr(0, built.size() / 2), true, "half the engine"},
+      {L"SkinH_EL.dll.whole.tmp", built, true, "the whole engine"},
+  };
+  for (const char* start : {"first start", "later start"}) {
+    for (const auto& file : files) {
+      const std::wstring path = folder + L"\\" + file.name;
+      if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) WriteAll(path, file.content);
+    }
+    StartAndClose(context.exe, start);
+    CHECK_TRUE(ReadAll(EngineBeside(context.exe)) == built,
+               std::string(start) + ": the engine is the built one");
+    for (const auto& file : files) {
+      const std::wstring path = folder + L"\\" + file.name;
+      const std::string when = std::string(start) + ": " + file.what;
+      if (file.removed) {
+        CHECK_TRUE(GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES,
+                   when + ", left by a killed start, is removed");
+      } else {
+        CHECK_TRUE(GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
+                       ReadAll(path) == file.content,
+                   when + " is kept as it is");
+      }
+    }
+    CHECK_TRUE(FilesIn(user) == user_files,
+               std::string(start) + ": no file of the user's outside the folder changed");
   }
 }
 

@@ -4,7 +4,8 @@
 Serves on 127.0.0.1:PORT. What each request gets is read from MODE_FILE at
 that moment (one word, "title" when the file is missing), so that a test can
 switch the page between starts of the tool. Every request's raw bytes are
-appended to LOG_FILE.
+appended to LOG_FILE, each after a line "@ TIME" (seconds since the epoch)
+and followed by a line "=====".
 
 A connection that opens with a TLS handshake is answered over TLS on the
 same port, with the server certificate that the mode names (tls-good,
@@ -41,6 +42,15 @@ RESPONSES = {
     "nul-before": ("200 OK", b"<p>\x00</p>" + TITLE.encode("utf-8"), None),
     "length-minus-one": ("200 OK", page(TITLE), -1),
 }
+
+# Redirects: "redirect-self" sends every request back to the page itself;
+# "redirect-chain" leads through REDIRECT_CHAIN redirects, to absolute and
+# relative addresses in turn, to the page with the title; "tls-to-http"
+# sends a request over TLS to the same page without it, which has the title.
+REDIRECT_CHAIN = 20
+
+# The certificates that make-tls-cases makes, by mode; other modes get "good".
+TLS_CERTIFICATES = {"tls-good", "tls-unknown", "tls-other-host", "tls-expired"}
 
 # Servers that never finish, each bounded in time so that a test run ends:
 # "stall" reads the request and never answers; "trickle" answers with a
@@ -87,7 +97,9 @@ class Handler(socketserver.BaseRequestHandler):
         except socket.timeout:
             pass
         with open(self.server.log_file, "ab") as log:
-            log.write(data + b"\n=====\n")
+            log.write(b"@ %.6f\n" % time.time() + data + b"\n=====\n")
+        if self.redirect(mode, data):
+            return
         if mode == "stall":
             time.sleep(BOUND_SECONDS)
             return
@@ -111,6 +123,32 @@ class Handler(socketserver.BaseRequestHandler):
         self.request.sendall(head.encode("ascii") + body)
         # short-body closes here, before the announced length has been sent
 
+    def redirect(self, mode, request):
+        """Answers with a redirect when the mode has one here; False when
+        the page itself follows."""
+        lines = request.decode("latin-1").split("\r\n")
+        path = lines[0].split(" ")[1] if lines[0].count(" ") >= 2 else "/"
+        host = next((line.split(":", 1)[1].strip() for line in lines[1:]
+                     if line.lower().startswith("host:")), "127.0.0.1")
+        if mode == "redirect-self":
+            location = "/version.html"
+        elif mode == "redirect-chain":
+            hop = int(path[len("/hop/"):]) if path.startswith("/hop/") else 0
+            if hop >= REDIRECT_CHAIN:
+                return False
+            hop += 1
+            if hop % 2:
+                location = "http://%s/hop/%d" % (host, hop)
+            else:
+                location = str(hop)  # relative to /hop/N
+        elif mode == "tls-to-http" and self.tls:
+            location = "http://%s/version.html" % host
+        else:
+            return False
+        self.request.sendall(("HTTP/1.0 302 Found\r\nLocation: %s\r\nContent-Length: 0\r\n"
+                              "Connection: close\r\n\r\n" % location).encode("ascii"))
+        return True
+
     def read_mode(self):
         try:
             with open(self.server.mode_file) as f:
@@ -121,12 +159,13 @@ class Handler(socketserver.BaseRequestHandler):
     def start_tls(self, mode):
         """Wraps the connection in TLS when the client asks for it; False
         when the handshake fails (the client refused the certificate)."""
+        self.tls = False
         try:
             if self.request.recv(1, socket.MSG_PEEK) != TLS_HANDSHAKE:
                 return True
         except OSError:
             return False
-        name = mode[len("tls-"):] if mode.startswith("tls-") else "good"
+        name = mode[len("tls-"):] if mode in TLS_CERTIFICATES else "good"
         folder = os.path.join(os.path.dirname(self.server.mode_file), "tls")
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(os.path.join(folder, name + ".pem"),
@@ -137,6 +176,7 @@ class Handler(socketserver.BaseRequestHandler):
             with open(self.server.log_file, "ab") as log:
                 log.write(b"TLS handshake failed: %s\n=====\n" % str(error).encode())
             return False
+        self.tls = True
         return True
 
     def hold_open(self, mode):

@@ -1,0 +1,46 @@
+# cmake -P cmake/page-address-test.cmake: the check of the page addresses on
+# a table of addresses.
+include(${CMAKE_CURRENT_LIST_DIR}/page-address.cmake)
+set(good
+  http://127.0.0.1:18080/version.html
+  https://example.org/tessavoid/version.html
+  HTTPS://Example.org
+  http://user:pw@example.org:8080/f.html?t=1#top
+  http://[2001:db8::1]/v.html
+  http://example.org/论坛.html)
+set(bad
+  "C:\\Windows\\System32\\calc.exe"
+  "\\\\server\\share\\tool.exe"
+  file:///C:/Windows/System32/calc.exe
+  calc.exe
+  ftp://example.org/f.html
+  "javascript:alert(1)"
+  http:example.org/f.html
+  http:///f.html
+  http://user@/f.html
+  http://example.org:80x/f.html
+  "http://example.org/a b.html"
+  "http://example.org/\"x.html"
+  "http://example.org/'x.html"
+  "http://example.org/\tx.html"
+  "http://example.org/x.html\n"
+  "")
+set(failures 0)
+foreach(url IN LISTS good)
+  tessavoid_page_address_problem("${url}" problem)
+  if(problem)
+    message("refused (${problem}): ${url}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+foreach(url IN LISTS bad)
+  tessavoid_page_address_problem("${url}" problem)
+  if(NOT problem)
+    message("let through: ${url}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures} addresses misjudged")
+endif()
+message("all addresses judged right")

@@ -1,0 +1,85 @@
+#include "platform/leftover_files.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/scoped_win.h"
+
+namespace tessavoid::win {
+
+namespace {
+
+// The path that the system resolves the open handle to, as \\?\C:\...
+// (empty when it cannot tell). Wine opens a Unix symbolic link as the file
+// it points at and names that file here.
+std::wstring FinalPath(HANDLE handle) {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD n = GetFinalPathNameByHandleW(
+        handle, buffer.data(), static_cast<DWORD>(buffer.size()), FILE_NAME_NORMALIZED);
+    if (n == 0) return {};
+    if (n < buffer.size()) return std::wstring(buffer.data(), n);
+    buffer.resize(n + 1);
+  }
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+bool ReadExactly(HANDLE file, void* into, DWORD size) {
+  DWORD got = 0;
+  return ReadFile(file, into, size, &got, nullptr) && got == size;
+}
+
+// True when the open file is a plain file named `expected` in the end and
+// holds a non-empty start of the image.
+bool IsLeftoverCopy(HANDLE file, const std::wstring& expected, const void* image, size_t size) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) return false;
+  if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return false;
+  }
+  if (info.nFileSizeHigh != 0 || info.nFileSizeLow == 0 || info.nFileSizeLow > size) return false;
+  if (!SamePath(FinalPath(file), expected)) return false;
+  std::vector<char> content(info.nFileSizeLow);
+  return ReadExactly(file, content.data(), info.nFileSizeLow) &&
+         std::memcmp(content.data(), image, content.size()) == 0;
+}
+
+}  // namespace
+
+void RemoveLeftoverCopies(const std::wstring& folder, const std::wstring& pattern,
+                          const void* image, size_t size) {
+  ScopedHandle folder_handle(
+      CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!folder_handle) return;
+  std::wstring folder_path = FinalPath(folder_handle.get());
+  if (folder_path.empty()) return;
+  if (folder_path.back() != L'\\') folder_path += L'\\';
+
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\" + pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+      continue;
+    }
+    // The link itself where the system knows links, never what it points at.
+    ScopedHandle file(CreateFileW((folder + L"\\" + found.cFileName).c_str(), GENERIC_READ | DELETE,
+                                  0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                                  nullptr));
+    if (!file || !IsLeftoverCopy(file.get(), folder_path + found.cFileName, image, size)) {
+      continue;
+    }
+    FILE_DISPOSITION_INFO disposition = {TRUE};
+    SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition, sizeof disposition);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+}  // namespace tessavoid::win

@@ -1,0 +1,21 @@
+// Removing files that an earlier run of the program left behind, and
+// nothing else of the same name.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tessavoid::win {
+
+// Deletes each entry of `folder` whose name matches the wildcard `pattern`
+// (the system's * and ?) when it is a file of the folder's own, not a
+// directory, a reparse point or a link to a file elsewhere (its final path
+// is the folder's own followed by its name), and its whole content is a
+// non-empty start of the `size` bytes at `image`. Each is checked and
+// deleted through one handle that shares it with nobody, so what is
+// deleted is what was checked. Anything else, and whatever cannot be
+// opened or read, stays as it is.
+void RemoveLeftoverCopies(const std::wstring& folder, const std::wstring& pattern,
+                          const void* image, size_t size);
+
+}  // namespace tessavoid::win
