@@ -23,6 +23,7 @@ const Scenario kScenarios[] = {
     {L"engine", EngineScenario},
     {L"accessibility", AccessibilityScenario},
     {L"glyphs", GlyphScenario},
+    {L"paste", PasteScenario},
     {L"bench-generation", BenchGenerationScenario},
     {L"bench-limits", BenchLimitsScenario},
     {L"bench-startup", BenchStartupScenario},

@@ -40,6 +40,7 @@ void CaptionScenario(const Context&);
 void EngineScenario(const Context&);
 void AccessibilityScenario(const Context&);
 void GlyphScenario(const Context&);
+void PasteScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
 void BenchStartupScenario(const Context&);
