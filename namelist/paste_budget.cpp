@@ -12,30 +12,15 @@ uint64_t Mul(uint64_t a, uint64_t b) { return a != 0 && b > UINT64_MAX / a ? UIN
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-// What showing one line of n characters costs in `box`; `ended` when a
-// line end follows it.
+// ShowLineCost for one box.
 class LineCost {
  public:
-  explicit LineCost(const PasteBox& box)
-      : wraps_(box.wraps), row_chars_(std::max<uint32_t>(box.row_chars, 1)) {}
-
-  uint64_t operator()(uint64_t n, bool ended) const {
-    if (!wraps_) {
-      using S = SingleLineCostModel;
-      return n == 0 ? 0 : Add(S::kLine, Mul(S::kPerChar, n));
-    }
-    using M = ShowCostModel;
-    if (n == 0) return ended ? M::kEmptyLine : 0;
-    const uint64_t square =
-        Mul(Mul(n, n), M::kPerCharSquared * PasteBox::kModelRowChars) / row_chars_;
-    return Add(Add(M::kLine, Mul(M::kPerChar, n)), square);
-  }
-
-  bool wraps() const { return wraps_; }
+  explicit LineCost(const PasteBox& box) : box_(box) {}
+  uint64_t operator()(uint64_t n, bool ended) const { return ShowLineCost(box_, n, ended); }
+  bool wraps() const { return box_.wraps; }
 
  private:
-  bool wraps_;
-  uint32_t row_chars_;
+  PasteBox box_;
 };
 
 // Keeps account of a text unit by unit: the cost of its lines ended so far,
@@ -125,6 +110,18 @@ Tail TailOf(std::u16string_view after, const LineCost& cost) {
 }
 
 }  // namespace
+
+uint64_t ShowLineCost(const PasteBox& box, uint64_t n, bool ended) {
+  if (!box.wraps) {
+    using S = SingleLineCostModel;
+    return n == 0 ? 0 : Add(S::kLine, Mul(S::kPerChar, n));
+  }
+  using M = ShowCostModel;
+  if (n == 0) return ended ? M::kEmptyLine : 0;
+  const uint64_t square = Mul(Mul(n, n), M::kPerCharSquared * PasteBox::kModelRowChars) /
+                          std::max<uint32_t>(box.row_chars, 1);
+  return Add(Add(M::kLine, Mul(M::kPerChar, n)), square);
+}
 
 PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
                   std::u16string_view after, const PasteBox& box, const ListLimits& limits) {

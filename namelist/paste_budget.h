@@ -26,15 +26,20 @@ struct PasteBox {
   static constexpr uint32_t kModelRowChars = 7;
 };
 
-// A single-line box lays out its one line without wrapping: per character
-// it costs about as much as a multi-line box's character without the
-// square. Measured under Wine on a box the size of the count boxes, for
-// lines of 1,000 to 500,000 characters (bench_editbox.exe model), rounded
-// up above every length; in nanoseconds.
+// A single-line box lays out its one line without wrapping. Measured under
+// Wine on a box the size of the count boxes (bench_editbox.exe): a line of
+// up to about 2,800 characters is shaped as a whole, which grows with the
+// square of its length to some 50 ms; a longer one is not, and costs 0.3 to
+// 0.8 us a character (0.27 s for 500,000). The model bounds both: the
+// largest short line, and 1 us a character; in nanoseconds.
 struct SingleLineCostModel {
-  static constexpr uint64_t kLine = 5'000;
+  static constexpr uint64_t kLine = 60'000'000;
   static constexpr uint64_t kPerChar = 1'000;
 };
+
+// What showing one line of `chars` characters costs in `box`, in the
+// nanoseconds of the models above; `ended` when a line end follows it.
+uint64_t ShowLineCost(const PasteBox& box, uint64_t chars, bool ended = true);
 
 // What a paste of `pasted` leaves in a box whose text is `before` and
 // `after` around the selection that the paste replaces.
