@@ -103,7 +103,7 @@ int wmain() {
   const BoxSpec specs[] = {{"count", false, 176, 56, 48, 22},
                            {"set", true, 32, 8, 88, 248},
                            {"list", true, 256, 10, 96, 248}};
-  const std::vector<size_t> single_lengths = {1000, 2500, 4000, 16000, 64000, 250000, 500000};
+  const std::vector<size_t> single_lengths = {1000, 2500, 2800, 4000, 16000, 64000, 250000, 500000};
   const std::vector<size_t> multi_lengths = {1000, 4000, 10000, 16000};
   std::printf("%-6s %4s %8s %12s %12s %12s %7s\n", "box", "row", "chars", "WM_SETTEXT",
               "WM_PASTE", "model", "ratio");

@@ -16,24 +16,28 @@ struct PasteBox {
   // its text on one line that scrolls sideways.
   bool wraps = true;
   // How many full-width characters a row of a multi-line box holds: its
-  // formatting width over the width of a full-width character in its font.
+  // formatting width over the width of a full-width character in its font,
+  // rounded down.
   uint32_t row_chars = kModelRowChars;
 
-  // ShowCostModel was measured on the list box, whose rows hold about 7
-  // full-width characters. Wrapping a line of n characters measures what is
-  // left of the line once per row, so the square term goes with n^2 over
-  // the characters of a row.
+  // ShowCostModel was measured on the list box, whose rows hold 7 by that
+  // measure in the zh_CN.UTF-8 locale the model was fitted in (Wine breaks
+  // them one character earlier, at 6, and the set box's at 5 where the
+  // measure gives 6; what counts is the ratio of one box to the other).
+  // Wrapping a line of n characters measures what is left of the line once
+  // per row, so the square term goes with n^2 over the characters of a row.
   static constexpr uint32_t kModelRowChars = 7;
 };
 
 // A single-line box lays out its one line without wrapping. Measured under
 // Wine on a box the size of the count boxes (bench_editbox.exe): a line of
-// up to about 2,800 characters is shaped as a whole, which grows with the
-// square of its length to some 50 ms; a longer one is not, and costs 0.3 to
-// 0.8 us a character (0.27 s for 500,000). The model bounds both: the
-// largest short line, and 1 us a character; in nanoseconds.
+// up to about 2,700 characters is shaped as a whole, which grows with the
+// square of its length to some 50 ms in zh_CN.UTF-8 and 75 ms in C.UTF-8;
+// a longer one is not, and costs 0.3 to 0.8 us a character (0.1 to 0.25 s
+// for 500,000). The model stands at twice the largest short line, and
+// 1 us a character; in nanoseconds.
 struct SingleLineCostModel {
-  static constexpr uint64_t kLine = 60'000'000;
+  static constexpr uint64_t kLine = 150'000'000;
   static constexpr uint64_t kPerChar = 1'000;
 };
 
