@@ -18,6 +18,25 @@ constexpr WPARAM kCtrlV = 0x16;
 
 std::u16string ToUtf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
 
+// The box's kind, and for a multi-line box its rows as they are now.
+PasteBox KindOf(HWND box, LONG style) {
+  PasteBox kind;
+  kind.wraps = (style & ES_MULTILINE) != 0;
+  if (kind.wraps) kind.row_chars = FullWidthCharsPerRow(box);
+  return kind;
+}
+
+// What of `pasted` the box takes in place of its selection.
+PasteFit Judge(HWND box, std::u16string_view pasted, const PasteBox& kind) {
+  const std::u16string text = ToUtf16(ReadEditWideText(box));
+  DWORD start = 0, end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::u16string_view view(text);
+  const std::u16string_view before = view.substr(0, std::min<size_t>(start, view.size()));
+  const std::u16string_view after = view.substr(std::min<size_t>(end, view.size()));
+  return FitPaste(before, pasted, after, kind, ListLimits::Default());
+}
+
 // The box's paste with the clipboard's text judged first. Returns whether
 // the box's own paste is still to run.
 bool PasteWithinLimits(HWND box, PasteCutNotice notice) {
@@ -28,20 +47,10 @@ bool PasteWithinLimits(HWND box, PasteCutNotice notice) {
     const Clipboard clipboard(box);
     if (!clipboard.GetText(clip_text)) return true;
   }
-  const bool multi_line = (style & ES_MULTILINE) != 0;
+  const PasteBox kind = KindOf(box, style);
   const std::u16string clip16 = ToUtf16(clip_text);
-  const std::u16string_view pasted = multi_line ? clip16 : FirstLine(clip16);
-
-  const std::u16string text = ToUtf16(ReadEditWideText(box));
-  DWORD start = 0, end = 0;
-  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const std::u16string_view view(text);
-  const std::u16string_view before = view.substr(0, std::min<size_t>(start, view.size()));
-  const std::u16string_view after = view.substr(std::min<size_t>(end, view.size()));
-  PasteBox kind;
-  kind.wraps = multi_line;
-  if (multi_line) kind.row_chars = FullWidthCharsPerRow(box);
-  const PasteFit fit = FitPaste(before, pasted, after, kind, ListLimits::Default());
+  const std::u16string_view pasted = kind.wraps ? clip16 : FirstLine(clip16);
+  const PasteFit fit = Judge(box, pasted, kind);
   if (fit.whole()) return true;
 
   const std::wstring kept(pasted.begin(), pasted.begin() + static_cast<ptrdiff_t>(fit.units));

@@ -26,6 +26,7 @@ const Scenario kScenarios[] = {
     {L"paste", PasteScenario},
     {L"bench-generation", BenchGenerationScenario},
     {L"bench-limits", BenchLimitsScenario},
+    {L"bench-paste", BenchPasteScenario},
     {L"bench-startup", BenchStartupScenario},
 };
 

@@ -43,6 +43,7 @@ void GlyphScenario(const Context&);
 void PasteScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
+void BenchPasteScenario(const Context&);
 void BenchStartupScenario(const Context&);
 
 }  // namespace e2e
