@@ -33,10 +33,9 @@ struct PasteBox {
 // Wine on a box the size of the count boxes (bench_editbox.exe): a line of
 // up to about 2,700 characters is shaped as a whole, which grows with the
 // square of its length to some 50 to 75 ms (2,500 characters, either
-// locale);
-// a longer one is not, and costs 0.3 to 0.8 us a character (0.1 to 0.25 s
-// for 500,000). The model stands at twice the largest short line, and
-// 1 us a character; in nanoseconds.
+// locale); a longer one is not, and costs 0.3 to 0.8 us a character (0.1
+// to 0.25 s for 500,000). The model stands at twice the largest short
+// line, and 1 us a character; in nanoseconds.
 struct SingleLineCostModel {
   static constexpr uint64_t kLine = 150'000'000;
   static constexpr uint64_t kPerChar = 1'000;
