@@ -8,6 +8,7 @@
 #include "app/event_bindings.h"
 #include "app/keyboard.h"
 #include "app/main_window_class.h"
+#include "app/paste_limit.h"
 #include "app/program.h"
 #include "platform/dpi.h"
 #include "platform/scoped_win.h"
@@ -54,6 +55,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
   g_font = MakeControlFont(dpi);
   if (!CreateControls(window, create.hInstance, dpi, g_font.get())) return -1;
   NameEditBoxes(window);
+  LimitPastes(window);
   FitToDpi(window, dpi);
   StartUp();
   return 0;

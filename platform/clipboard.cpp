@@ -1,5 +1,6 @@
 #include "platform/clipboard.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -40,6 +41,20 @@ bool Clipboard::PutText(std::wstring_view text) {
                                      (text.size() + 1) * sizeof(wchar_t)));
   const LCID chinese_prc = MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), SORT_DEFAULT);
   PutBlock(CF_LOCALE, BlockWith(&chinese_prc, sizeof chinese_prc, sizeof chinese_prc));
+  return true;
+}
+
+bool Clipboard::GetText(std::wstring& out) const {
+  if (!open_) return false;
+  const HANDLE block = GetClipboardData(CF_UNICODETEXT);
+  if (!block) return false;
+  const auto* text = static_cast<const wchar_t*>(GlobalLock(block));
+  if (!text) return false;
+  // The block may be larger than its text, and a text without its NUL
+  // ends at the block's end.
+  const size_t capacity = GlobalSize(block) / sizeof(wchar_t);
+  out.assign(text, std::find(text, text + capacity, L'\0'));
+  GlobalUnlock(block);
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace tessavoid::win {
@@ -25,6 +26,11 @@ class Clipboard {
   // with CF_LOCALE naming Chinese (PRC). False when the CF_TEXT block cannot
   // be allocated or the clipboard does not take it.
   bool PutText(std::wstring_view text);
+
+  // The text on the clipboard as CF_UNICODETEXT (which the system makes
+  // from CF_TEXT where only that is there), up to its NUL. False when there
+  // is none.
+  bool GetText(std::wstring& out) const;
 
  private:
   bool open_;

@@ -24,8 +24,10 @@ const Scenario kScenarios[] = {
     {L"engine", EngineScenario},
     {L"accessibility", AccessibilityScenario},
     {L"glyphs", GlyphScenario},
+    {L"paste", PasteScenario},
     {L"bench-generation", BenchGenerationScenario},
     {L"bench-limits", BenchLimitsScenario},
+    {L"bench-paste", BenchPasteScenario},
     {L"bench-startup", BenchStartupScenario},
 };
 

@@ -41,8 +41,10 @@ void CaptionScenario(const Context&);
 void EngineScenario(const Context&);
 void AccessibilityScenario(const Context&);
 void GlyphScenario(const Context&);
+void PasteScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
+void BenchPasteScenario(const Context&);
 void BenchStartupScenario(const Context&);
 
 }  // namespace e2e

@@ -1,0 +1,74 @@
+// How much of a paste an edit box takes: the longest start of the pasted
+// text with which the box's whole text stays within the list's limits.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "namelist/list_budget.h"
+
+namespace tessavoid {
+
+// The box a paste goes into, as far as showing its text goes.
+struct PasteBox {
+  // A multi-line box wraps a long line into rows; a single-line box shows
+  // its text on one line that scrolls sideways.
+  bool wraps = true;
+  // How many full-width characters a row of a multi-line box holds: its
+  // formatting width over the width of a full-width character in its font,
+  // rounded down.
+  uint32_t row_chars = kModelRowChars;
+
+  // ShowCostModel was measured on the list box, whose rows hold 7 by that
+  // measure in the zh_CN.UTF-8 locale the model was fitted in (Wine breaks
+  // them one character earlier, at 6, and the set box's at 5 where the
+  // measure gives 6; what counts is the ratio of one box to the other).
+  // Wrapping a line of n characters measures what is left of the line once
+  // per row, so the square term goes with n^2 over the characters of a row.
+  static constexpr uint32_t kModelRowChars = 7;
+};
+
+// A single-line box lays out its one line without wrapping. Measured under
+// Wine on a box the size of the count boxes (bench_editbox.exe): a line of
+// up to about 2,700 characters is shaped as a whole, which grows with the
+// square of its length to some 50 to 75 ms (2,500 characters, either
+// locale); a longer one is not, and costs 0.3 to 0.8 us a character (0.1
+// to 0.25 s for 500,000). The model stands at twice the largest short
+// line, and 1 us a character; in nanoseconds.
+struct SingleLineCostModel {
+  static constexpr uint64_t kLine = 150'000'000;
+  static constexpr uint64_t kPerChar = 1'000;
+};
+
+// What showing one line of `chars` characters costs in `box`, in the
+// nanoseconds of the models above; `ended` when a line end follows it.
+uint64_t ShowLineCost(const PasteBox& box, uint64_t chars, bool ended = true);
+
+// What a paste of `pasted` leaves in a box whose text is `before` and
+// `after` around the selection that the paste replaces.
+struct PasteFit {
+  size_t units = 0;         // UTF-16 units of the pasted text that go in
+  uint64_t chars = 0;       // the characters those units are
+  uint64_t total_chars = 0; // the characters of the whole pasted text
+  bool whole() const { return chars == total_chars; }
+};
+
+// Characters are counted as the user sees them: a surrogate pair is one
+// character, and so is a CR LF, one line end; a lone surrogate, CR or LF is
+// a character of its own. A cut falls between characters only.
+//
+// The box's text after the paste is judged with the show-cost model of the
+// list (multi-line boxes, with the square scaled to the box's rows) or the
+// single-line model, and its size in GBK is taken as one byte for each unit
+// below U+0080 and two for every other unit, the most its GBK form takes.
+// The longest start that keeps both within `limits` goes in; when even
+// none does (the box holds too much already), nothing goes in.
+PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
+                  std::u16string_view after, const PasteBox& box, const ListLimits& limits);
+
+// The part of a pasted text that a single-line box takes: everything before
+// its first CR or LF, as the box's own paste does.
+std::u16string_view FirstLine(std::u16string_view pasted);
+
+}  // namespace tessavoid

@@ -1,0 +1,23 @@
+#include "platform/edit_rows.h"
+
+#include <algorithm>
+
+#include "platform/scoped_win.h"
+
+namespace tessavoid::win {
+
+uint32_t FullWidthCharsPerRow(HWND box) {
+  RECT format = {};
+  SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const ScopedWindowDc dc(box, ScopedWindowDc::kClientArea);
+  SIZE size = {};
+  if (dc) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
+    const ScopedSelect selection(dc.get(), font ? font : GetStockObject(SYSTEM_FONT));
+    GetTextExtentPoint32W(dc.get(), L"\x3000", 1, &size);
+  }
+  const LONG width = format.right - format.left;
+  return static_cast<uint32_t>(std::max<LONG>(1, width / std::max<LONG>(1, size.cx)));
+}
+
+}  // namespace tessavoid::win

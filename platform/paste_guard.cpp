@@ -1,0 +1,94 @@
+#include "platform/paste_guard.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/clipboard.h"
+#include "platform/edit_box.h"
+#include "platform/edit_rows.h"
+
+namespace tessavoid::win {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x50415354;  // "PAST"
+constexpr WPARAM kCtrlV = 0x16;
+
+std::u16string ToUtf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+
+// The box's kind, and for a multi-line box its rows as they are now.
+PasteBox KindOf(HWND box, LONG style) {
+  PasteBox kind;
+  kind.wraps = (style & ES_MULTILINE) != 0;
+  if (kind.wraps) kind.row_chars = FullWidthCharsPerRow(box);
+  return kind;
+}
+
+// What of `pasted` the box takes in place of its selection.
+PasteFit Judge(HWND box, std::u16string_view pasted, const PasteBox& kind) {
+  const std::u16string text = ToUtf16(ReadEditWideText(box));
+  DWORD start = 0, end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::u16string_view view(text);
+  const std::u16string_view before = view.substr(0, std::min<size_t>(start, view.size()));
+  const std::u16string_view after = view.substr(std::min<size_t>(end, view.size()));
+  return FitPaste(before, pasted, after, kind, ListLimits::Default());
+}
+
+// The box's paste with the clipboard's text judged first. Returns whether
+// the box's own paste is still to run.
+bool PasteWithinLimits(HWND box, PasteCutNotice notice) {
+  const LONG style = GetWindowLongW(box, GWL_STYLE);
+  if (style & ES_READONLY) return true;
+  std::wstring clip_text;
+  {
+    const Clipboard clipboard(box);
+    if (!clipboard.GetText(clip_text)) return true;
+  }
+  const PasteBox kind = KindOf(box, style);
+  const std::u16string clip16 = ToUtf16(clip_text);
+  const std::u16string_view pasted = kind.wraps ? clip16 : FirstLine(clip16);
+  const PasteFit fit = Judge(box, pasted, kind);
+  if (fit.whole()) return true;
+
+  const std::wstring kept(pasted.begin(), pasted.begin() + static_cast<ptrdiff_t>(fit.units));
+  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
+  if (notice) notice(box, fit);
+  return false;
+}
+
+LRESULT CALLBACK PasteGuardProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                DWORD_PTR data) {
+  switch (message) {
+    case WM_PASTE:
+      if (!PasteWithinLimits(box, reinterpret_cast<PasteCutNotice>(data))) return 0;
+      break;
+    // The box pastes on these keys itself, and not every version of it
+    // sends itself WM_PASTE for them (Wine's does not for Shift+Insert):
+    // they are made a WM_PASTE here.
+    case WM_CHAR:
+      if (wparam != kCtrlV) break;
+      SendMessageW(box, WM_PASTE, 0, 0);
+      return 0;
+    case WM_KEYDOWN:
+      if (wparam != VK_INSERT || GetKeyState(VK_SHIFT) >= 0) break;
+      SendMessageW(box, WM_PASTE, 0, 0);
+      return 0;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(box, PasteGuardProc, id);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(box, message, wparam, lparam);
+}
+
+}  // namespace
+
+void GuardPastes(HWND box, PasteCutNotice notice) {
+  SetWindowSubclass(box, PasteGuardProc, kSubclassId, reinterpret_cast<DWORD_PTR>(notice));
+}
+
+}  // namespace tessavoid::win

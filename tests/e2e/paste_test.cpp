@@ -1,0 +1,205 @@
+// Pastes into the edit boxes: what fits goes in whole by every way of
+// pasting; a paste too long to show in good time is cut between characters
+// and the user is told.
+#include <cstring>
+#include <string>
+
+#include "harness.h"
+#include "platform/gbk.h"
+#include "scenarios.h"
+
+namespace e2e {
+
+namespace {
+
+bool PutOnClipboard(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  bool put = false;
+  if (block) {
+    if (void* p = GlobalLock(block)) {
+      std::memcpy(p, text.c_str(), bytes);
+      GlobalUnlock(block);
+      put = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+    }
+    if (!put) GlobalFree(block);
+  }
+  CloseClipboard();
+  return put;
+}
+
+// Characters as the user counts them: a surrogate pair is one, a CR LF one.
+size_t CharsOf(const std::wstring& text) {
+  size_t n = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const wchar_t u = text[i];
+    const bool second = i > 0 && ((text[i - 1] == L'\r' && u == L'\n') ||
+                                  (text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF &&
+                                   u >= 0xDC00 && u <= 0xDFFF));
+    if (!second) ++n;
+  }
+  return n;
+}
+
+enum class Way { kCtrlV, kShiftInsert, kMessage, kContextMenu };
+
+const char* NameOf(Way way) {
+  switch (way) {
+    case Way::kCtrlV: return "Ctrl+V";
+    case Way::kShiftInsert: return "Shift+Insert";
+    case Way::kMessage: return "WM_PASTE";
+    case Way::kContextMenu: return "the context menu";
+  }
+  return "";
+}
+
+// Insert is an extended key: without the flag it would be the keypad's 0.
+void PressShiftInsert() {
+  INPUT input[4] = {};
+  const WORD keys[4] = {VK_SHIFT, VK_INSERT, VK_INSERT, VK_SHIFT};
+  for (int i = 0; i < 4; ++i) {
+    input[i].type = INPUT_KEYBOARD;
+    input[i].ki.wVk = keys[i];
+    input[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(keys[i], MAPVK_VK_TO_VSC));
+    input[i].ki.dwFlags = (i >= 2 ? KEYEVENTF_KEYUP : 0) | (keys[i] == VK_INSERT ? KEYEVENTF_EXTENDEDKEY : 0);
+  }
+  SendInput(4, input, sizeof input[0]);
+  Sleep(30);
+}
+
+// Pastes into `box`, which has the focus, the way given; false when the way
+// could not be taken (no context menu came).
+bool Paste(const App& app, HWND box, Way way) {
+  switch (way) {
+    case Way::kCtrlV:
+      PressKey('V', false, true);
+      return true;
+    case Way::kShiftInsert:
+      PressShiftInsert();
+      return true;
+    case Way::kMessage:
+      PostMessageW(box, WM_PASTE, 0, 0);
+      return true;
+    case Way::kContextMenu: {
+      RECT r;
+      GetWindowRect(box, &r);
+      PostMessageW(box, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(box),
+                   MAKELPARAM(r.left + 10, r.top + 10));
+      HWND menu = nullptr;
+      WaitFor([&] { return (menu = FindProcessWindow(app.process_id(), L"#32768", nullptr)); });
+      if (!menu) return false;
+      PressKey('P');  // the menu's Paste item
+      return true;
+    }
+  }
+  return false;
+}
+
+// Empties the box and gives it the focus by Tab presses from the list box.
+void FocusEmptied(App& app, HWND box) {
+  SetWideText(box, L"");
+  app.Activate();
+  for (int i = 0; i < 8 && app.Focus() != box; ++i) {
+    PressKey(VK_TAB);
+    Settle(app.window(), 30);
+  }
+}
+
+}  // namespace
+
+void PasteScenario(const Context& context) {
+  App app(context.exe);
+  if (!app.WaitWindow()) return Check(false, "the main window appears");
+  HWND set = app.Control(ids::kCharacterSetBox);
+  HWND count = app.Control(ids::kCountBox);
+
+  // A small text goes in whole by every way of pasting, with no message. A
+  // single-line box takes its first line, as it always does.
+  const std::wstring small = L"萌月\r\n天\U0001F600神";
+  struct SmallCase {
+    HWND box;
+    const char* name;
+    std::wstring expected;
+  } boxes[] = {{set, "编辑框自定义字", small}, {count, "编辑框个数", L"萌月"}};
+  for (const SmallCase& c : boxes) {
+    for (Way way : {Way::kCtrlV, Way::kShiftInsert, Way::kMessage, Way::kContextMenu}) {
+      const std::string what = std::string(c.name) + ", " + NameOf(way) + ": ";
+      CHECK_TRUE(PutOnClipboard(small), what + "the clipboard takes the text");
+      FocusEmptied(app, c.box);
+      CHECK_TRUE(app.Focus() == c.box, what + "the box has the focus");
+      CHECK_TRUE(Paste(app, c.box, way), what + "the paste is made");
+      Settle(app.window());
+      HWND message = app.WaitMessageBox("信息：", 300);
+      CHECK_TRUE(message == nullptr, what + "no message");
+      if (message) PressOk(message);
+      CHECK_TRUE(WideText(c.box) == c.expected, what + "the text goes in whole");
+      // The box's own paste ran: its undo takes the text out again. (Wine's
+      // box keeps no undo of a paste made by Shift+Insert or its menu, with
+      // or without the guard.)
+      if (way == Way::kCtrlV || way == Way::kMessage) {
+        SendMessageW(c.box, EM_UNDO, 0, 0);
+        CHECK_TRUE(WideText(c.box).empty(), what + "undo takes it out");
+      }
+    }
+  }
+
+  // 500,000 characters on one line: the window answers within 15 s with a
+  // message, and the box holds a start of the text, whole characters, as
+  // many as the message says. In the set box what it costs to show cuts the
+  // line; in a count box, its bytes, by every way of pasting. The cut is one
+  // replacement that undoes; typing goes on past the limit.
+  std::wstring longer;
+  const std::wstring pattern = L"萌月天神儿璇梅媚夜汪凝紫玲雪\U00020000";
+  while (CharsOf(longer) + CharsOf(pattern) <= 500'000) longer += pattern;
+  while (CharsOf(longer) < 500'000) longer += L'萌';
+  struct LongCase {
+    HWND box;
+    const char* name;
+    Way way;
+  } longs[] = {{set, "编辑框自定义字", Way::kCtrlV},
+               {count, "编辑框个数", Way::kCtrlV},
+               {count, "编辑框个数", Way::kShiftInsert},
+               {count, "编辑框个数", Way::kMessage},
+               {count, "编辑框个数", Way::kContextMenu}};
+  for (const LongCase& c : longs) {
+    const std::string what = std::string(c.name) + ", 500,000 characters, " + NameOf(c.way) + ": ";
+    CHECK_TRUE(PutOnClipboard(longer), what + "the clipboard takes the text");
+    FocusEmptied(app, c.box);
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    CHECK_TRUE(Paste(app, c.box, c.way), what + "the paste is made");
+    HWND message = app.WaitMessageBox("信息：", 15000);
+    QueryPerformanceCounter(&end);
+    CHECK_TRUE(message != nullptr, what + "a message comes within 15 s (after " +
+                                       std::to_string(SecondsBetween(start, end)) + " s)");
+    if (!message) continue;
+    const std::wstring held = WideText(c.box);
+    const bool whole_chars = !held.empty() && !(held.back() >= 0xD800 && held.back() <= 0xDBFF);
+    CHECK_TRUE(longer.compare(0, held.size(), held) == 0 && whole_chars &&
+                   held.size() < longer.size(),
+               what + "the box holds a start of the text, whole characters");
+    CHECK_TRUE(MessageBoxWideText(message) == L"粘贴的文字太长，只粘贴了前 " +
+                                                  std::to_wstring(CharsOf(held)) +
+                                                  L" 个字符（共 500000 个）。",
+               what + "the message tells the cut (" + std::to_string(CharsOf(held)) + ")");
+    PressOk(message);
+    WaitFor([&] { return !IsWindow(message); });
+    CHECK_TRUE(WaitFor([&] { return app.Focus() == c.box; }, 3000), what + "the focus is back");
+    if (c.box != count) continue;
+    if (c.way == Way::kMessage) {
+      SendMessageW(c.box, EM_UNDO, 0, 0);
+      CHECK_TRUE(WideText(c.box).empty(), what + "undo takes the cut text out");
+    } else {
+      TypeText(L"x");
+      Settle(app.window());
+      CHECK_TRUE(WideText(c.box) == held + L"x", what + "a key typed after it goes in");
+    }
+  }
+
+  PostMessageW(app.window(), WM_CLOSE, 0, 0);
+  CHECK_TRUE(app.WaitExit() == 0, "exit code 0");
+}
+
+}  // namespace e2e
