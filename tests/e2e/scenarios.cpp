@@ -16,6 +16,7 @@ const Scenario kScenarios[] = {
     {L"gate-pass", GatePassScenario},
     {L"gate-fail", GateFailScenario},
     {L"release", ReleaseScenario},
+    {L"own-prefix", OwnPrefixScenario},
     {L"skin-deploy", SkinDeployScenario},
     {L"skin-fatal", SkinFatalScenario},
     {L"planted-libraries", PlantedLibrariesScenario},
