@@ -16,6 +16,7 @@ const Scenario kScenarios[] = {
     {L"gate-pass", GatePassScenario},
     {L"gate-fail", GateFailScenario},
     {L"release", ReleaseScenario},
+    {L"own-prefix", OwnPrefixScenario},
     {L"skin-deploy", SkinDeployScenario},
     {L"skin-links", SkinLeftoversScenario},
     {L"skin-fatal", SkinFatalScenario},

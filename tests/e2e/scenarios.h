@@ -33,6 +33,7 @@ void ListButtonsScenario(const Context&);
 void GatePassScenario(const Context&);
 void GateFailScenario(const Context&);
 void ReleaseScenario(const Context&);
+void OwnPrefixScenario(const Context&);
 void SkinDeployScenario(const Context&);
 void SkinLeftoversScenario(const Context&);
 void SkinFatalScenario(const Context&);
