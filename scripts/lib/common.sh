@@ -12,3 +12,13 @@ tv_build() {
     || { cat "$log" >&2; return 1; }
   cmake --build "$BUILD_DIR" -j "$(nproc)"
 }
+
+# tv_local_page_port: the port of the loopback version page that the build
+# in $BUILD_DIR checks; fails when it checks another address.
+tv_local_page_port() {
+  local url port
+  url=$(sed -n 's/^TESSAVOID_VERSION_PAGE_URL:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt")
+  port=$(printf '%s' "$url" | sed -n 's|^http://127\.0\.0\.1:\([0-9]*\)/.*|\1|p')
+  [ -n "$port" ] || { echo "the build checks $url, not a local page" >&2; return 1; }
+  echo "$port"
+}
