@@ -9,7 +9,7 @@
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -149,4 +149,4 @@ bool DressButton(HWND window) {
   return true;
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

@@ -11,7 +11,7 @@
 #include "platform/dialog_text.h"
 #include "platform/scoped_win.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -66,4 +66,4 @@ bool DressDialog(HWND window) {
   return InstallSubclass(window, DialogProc, kDialogId, static_cast<DialogState*>(nullptr));
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

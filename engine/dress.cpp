@@ -5,7 +5,7 @@
 #include "engine/subclass.h"
 #include "platform/dialog_text.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 using tessavoid::win::IsDialogBox;
 
@@ -25,4 +25,4 @@ void Dress(HWND window) {
   }
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

@@ -10,7 +10,7 @@
 #include "platform/dpi.h"
 #include "platform/window_geometry.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool DressEdit(HWND window) {
   return true;
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

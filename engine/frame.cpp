@@ -14,7 +14,7 @@
 #include "platform/label_paint.h"
 #include "platform/window_geometry.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -247,4 +247,4 @@ bool DressFrame(HWND window) {
   return InstallSubclass(window, FrameProc, kFrameId, state);
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

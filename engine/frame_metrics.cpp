@@ -2,7 +2,7 @@
 // buttons' places and the border width, at the dpi it is drawn at.
 #include "engine/frame_state.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 using tessavoid::win::MetricForDpi;
 using tessavoid::win::Scale;
@@ -72,4 +72,4 @@ int BorderWidth(int system_border, UINT dpi) {
          MetricForDpi(SM_CXFIXEDFRAME, dpi);
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

@@ -5,7 +5,7 @@
 #include "engine/theme.h"
 #include "platform/scoped_win.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -80,4 +80,4 @@ void PaintNonClient(HWND hwnd, FrameState& s) {
   PaintCaption(hwnd, buffer.dc(), g, s, *theme);
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

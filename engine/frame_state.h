@@ -7,7 +7,7 @@
 #include "engine/caption_buttons.h"
 #include "platform/dpi.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 struct FrameState {
   UINT dpi = tessavoid::win::kDesignDpi;  // the dpi the window is drawn at
@@ -46,4 +46,4 @@ int BorderWidth(int system_border, UINT dpi);
 // Paints the caption and the frame in the current skin, when there is one.
 void PaintNonClient(HWND hwnd, FrameState& s);
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

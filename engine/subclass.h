@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 // Subclasses `window` when it is of a kind the engine draws: a top-level
 // window with a caption, a dialog box and its static texts, a push button
@@ -52,4 +52,4 @@ LRESULT RemoveSubclass(HWND window, SUBCLASSPROC proc, UINT_PTR id, State* state
   return DefSubclassProc(window, msg, wp, lp);
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine
