@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/subclass.h"
+#include "engine/dress.h"
 #include "engine/theme.h"
 #include "platform/window_geometry.h"
 #include "skin/engine_interface.h"

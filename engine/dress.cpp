@@ -2,7 +2,7 @@
 #include <commctrl.h>
 #include <wchar.h>
 
-#include "engine/subclass.h"
+#include "engine/dress.h"
 #include "platform/dialog_text.h"
 
 namespace tessavoid::engine {

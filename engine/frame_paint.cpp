@@ -1,6 +1,8 @@
 // Painting a dressed frame: the frame, the caption's gradient, icon,
 // buttons and title, in one buffered pass.
-#include "engine/frame_state.h"
+#include "engine/frame_paint.h"
+
+#include "engine/frame_metrics.h"
 #include "engine/paint.h"
 #include "engine/theme.h"
 #include "platform/scoped_win.h"
