@@ -14,6 +14,7 @@ set(loopback
   http://[::ffff:127.0.0.1]/v.html
   http://[0:0:0:0:0:0:0:1]/v.html
   http://user:pw@127.0.0.1/v.html
+  http://user@example.org@127.0.0.1/v.html
   https://localhost)
 set(elsewhere
   https://example.org/tessavoid/version.html

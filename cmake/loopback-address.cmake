@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/url-authority.cmake)
+
 # tessavoid_is_loopback_address(URL OUT): OUT is TRUE when the address's
 # host names this machine: 127.x.x.x, 0.0.0.0, localhost (with a trailing
 # dot, or as the last label of a longer name), [::1], [::], and the IPv4
@@ -5,11 +7,8 @@
 function(tessavoid_is_loopback_address url out)
   set(${out} FALSE PARENT_SCOPE)
   string(TOLOWER "${url}" url)
-  # scheme://[user[:password]@]host[:port][/path]
-  if(NOT url MATCHES "^[a-z][-a-z0-9+.]*://([^/?#@]*@)?(\\[[^]/]*\\]|[^]/?#:[]*)")
-    return()
-  endif()
-  set(host "${CMAKE_MATCH_2}")
+  tessavoid_url_authority("${url}" address)
+  set(host "${address_HOST}")
   if(host MATCHES "^\\[(.*)\\]$")
     # IPv6: the loopback and unspecified addresses, and IPv4 inside IPv6.
     set(v6 "${CMAKE_MATCH_1}")

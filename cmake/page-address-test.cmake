@@ -1,11 +1,11 @@
-# cmake -P cmake/page-address-test.cmake: the check of the page addresses on
-# a table of addresses.
+# cmake -P cmake/page-address-test.cmake: the check of the page addresses,
+# and the port each names, on tables of addresses.
 include(${CMAKE_CURRENT_LIST_DIR}/page-address.cmake)
 set(good
   http://127.0.0.1:18080/version.html
   https://example.org/tessavoid/version.html
   HTTPS://Example.org
-  http://user:pw@example.org:8080/f.html?t=1#top
+  "http://user:pw@example.org:8080/f.html?t=1#top"
   http://[2001:db8::1]/v.html
   http://example.org/论坛.html)
 set(bad
@@ -37,6 +37,27 @@ foreach(url IN LISTS bad)
   tessavoid_page_address_problem("${url}" problem)
   if(NOT problem)
     message("let through: ${url}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+# The port an address names, or its scheme's: the tests serve the version
+# page there.
+set(ports
+  http://127.0.0.1:18780/version.html 18780
+  HTTPS://Example.org/v.html 443
+  http://example.org 80
+  https://[::1]:8443/v.html 8443
+  "http://user:pw@example.org:8080/f.html?t=1#top" 8080
+  http://user@example.org:81@127.0.0.1:82/v.html 82)
+list(LENGTH ports count)
+math(EXPR last "${count} - 2")
+foreach(i RANGE 0 ${last} 2)
+  list(GET ports ${i} url)
+  math(EXPR i "${i} + 1")
+  list(GET ports ${i} expected)
+  tessavoid_url_port("${url}" port)
+  if(NOT port STREQUAL expected)
+    message("port ${port}, not ${expected}: ${url}")
     math(EXPR failures "${failures} + 1")
   endif()
 endforeach()

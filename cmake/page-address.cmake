@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/url-authority.cmake)
+
 # tessavoid_page_address_problem(URL OUT): OUT is empty when URL is an
 # absolute http:// or https:// address with a host (and a port of digits,
 # when it names one), without spaces, quotes or control characters;
@@ -12,13 +14,13 @@ function(tessavoid_page_address_problem url out)
     set(${out} "it holds a space, a quote or a control character" PARENT_SCOPE)
     return()
   endif()
-  # scheme://[user[:password]@]host[:port][/path][?query][#fragment]
-  if(NOT url MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://([^/?#]*)")
+  tessavoid_url_authority("${url}" address)
+  if(NOT address_SCHEME MATCHES "^[Hh][Tt][Tt][Pp][Ss]?$")
     set(${out} "it does not start with http:// or https://" PARENT_SCOPE)
     return()
   endif()
-  string(REGEX REPLACE "^.*@" "" authority "${CMAKE_MATCH_1}")
-  if(NOT authority MATCHES "^(\\[[^]/]+\\]|[^]:[@]+)(:[0-9]*)?$")
+  if(NOT address_HOST MATCHES "^(\\[[^]/]+\\]|[^]:[]+)$"
+     OR NOT address_AFTER_HOST MATCHES "^(:[0-9]*)?$")
     set(${out} "it names no host, or a port that is not a number" PARENT_SCOPE)
   endif()
 endfunction()

@@ -6,13 +6,13 @@
 #include <memory>
 #include <optional>
 
-#include "engine/subclass.h"
+#include "engine/dress.h"
 #include "engine/theme.h"
 #include "platform/window_geometry.h"
 #include "skin/engine_interface.h"
 #include "skin/skin_format.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -49,7 +49,7 @@ void PinModule() {
 
 }  // namespace
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine
 
 // skin, size: the skin's bytes (the engine copies what it needs and keeps no
 // pointer to them). The text and the three integers are reserved. Returns 1
@@ -62,7 +62,7 @@ extern "C" __declspec(dllexport) int __stdcall TESSAVOID_ATTACH_EXPORT(const uns
                                                                        int reserved1, int reserved2,
                                                                        int reserved3) {
   (void)reserved_text, (void)reserved1, (void)reserved2, (void)reserved3;
-  using namespace skin_engine;
+  using namespace tessavoid::engine;
   if (!skin || size <= 0) return 0;
   const std::optional<tessavoid::skin::Skin> parsed =
       tessavoid::skin::Parse(skin, static_cast<size_t>(size));

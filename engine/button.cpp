@@ -3,13 +3,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "engine/dress.h"
 #include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -85,12 +86,9 @@ void RepaintNow(HWND hwnd) {
   RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOERASE);
 }
 
-LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
-  auto& s = *reinterpret_cast<ButtonStateData*>(data);
+LRESULT HandleButton(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM lp) {
   const Theme* theme = CurrentTheme();
   switch (msg) {
-    case WM_NCDESTROY:
-      return RemoveSubclass(hwnd, ButtonProc, id, &s, msg, wp, lp);
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
@@ -127,26 +125,24 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR 
     case WM_UPDATEUISTATE:
     case BM_SETSTATE:
     case BM_SETSTYLE:
-    case BM_SETCHECK: {
-      // The default handler may draw the classic face at once; paint over it.
-      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
-      if (IsWindow(hwnd)) RepaintNow(hwnd);
-      return r;
-    }
+    case BM_SETCHECK:
+      return DefaultThenPaint(hwnd, msg, wp, lp, [hwnd] { RepaintNow(hwnd); });
     default:
       break;
   }
   return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
+using ButtonSubclass = Subclass<ButtonStateData, kButtonId, HandleButton>;
+
 }  // namespace
 
 bool DressButton(HWND window) {
   const LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
   if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) return false;
-  if (!InstallSubclass(window, ButtonProc, kButtonId, new ButtonStateData)) return false;
+  if (!ButtonSubclass::Install(window)) return false;
   InvalidateRect(window, nullptr, TRUE);
   return true;
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

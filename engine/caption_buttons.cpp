@@ -3,7 +3,7 @@
 #include "platform/dpi.h"
 #include "platform/scoped_win.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -69,4 +69,4 @@ void DrawGlyph(HDC dc, CaptionButton button, const RECT& r, COLORREF colour, UIN
   }
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

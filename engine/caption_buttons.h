@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 enum CaptionButton { kNone = -1, kClose, kMaximize, kMinimize, kCaptionButtons };
 
@@ -31,4 +31,4 @@ bool Enabled(HWND hwnd, CaptionButton button);
 // The button's glyph in `r`, drawn at `dpi`.
 void DrawGlyph(HDC dc, CaptionButton button, const RECT& r, COLORREF colour, UINT dpi);
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

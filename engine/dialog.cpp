@@ -6,12 +6,13 @@
 
 #include <utility>
 
+#include "engine/dress.h"
 #include "engine/subclass.h"
 #include "platform/chinese_font.h"
 #include "platform/dialog_text.h"
 #include "platform/scoped_win.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -20,16 +21,12 @@ struct DialogTextState {
   tessavoid::win::ScopedFont font;
 };
 
-LRESULT CALLBACK DialogTextProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
-                                DWORD_PTR data) {
-  auto* state = reinterpret_cast<DialogTextState*>(data);
+LRESULT HandleDialogText(HWND hwnd, DialogTextState& state, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_NCDESTROY:
-      return RemoveSubclass(hwnd, DialogTextProc, id, state, msg, wp, lp);
     case WM_SETFONT: {
       // The font it replaces is freed only once the control holds the new one.
-      tessavoid::win::ScopedFont previous = std::move(state->font);
-      const HFONT font = tessavoid::win::FontWithChineseGlyphs(reinterpret_cast<HFONT>(wp), state->font);
+      tessavoid::win::ScopedFont previous = std::move(state.font);
+      const HFONT font = tessavoid::win::FontWithChineseGlyphs(reinterpret_cast<HFONT>(wp), state.font);
       return DefSubclassProc(hwnd, msg, reinterpret_cast<WPARAM>(font), lp);
     }
     default:
@@ -41,10 +38,8 @@ LRESULT CALLBACK DialogTextProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_
 // A dialog keeps no state of its own.
 struct DialogState {};
 
-LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR) {
+LRESULT HandleDialog(HWND hwnd, DialogState&, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_NCDESTROY:
-      return RemoveSubclass(hwnd, DialogProc, id, static_cast<DialogState*>(nullptr), msg, wp, lp);
     case WM_INITDIALOG: {
       const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
       tessavoid::win::FitDialogTexts(hwnd);
@@ -56,14 +51,13 @@ LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR 
   return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
+using DialogTextSubclass = Subclass<DialogTextState, kDialogTextId, HandleDialogText>;
+using DialogSubclass = Subclass<DialogState, kDialogId, HandleDialog>;
+
 }  // namespace
 
-bool DressDialogText(HWND window) {
-  return InstallSubclass(window, DialogTextProc, kDialogTextId, new DialogTextState);
-}
+bool DressDialogText(HWND window) { return DialogTextSubclass::Install(window); }
 
-bool DressDialog(HWND window) {
-  return InstallSubclass(window, DialogProc, kDialogId, static_cast<DialogState*>(nullptr));
-}
+bool DressDialog(HWND window) { return DialogSubclass::Install(window); }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

@@ -2,10 +2,10 @@
 #include <commctrl.h>
 #include <wchar.h>
 
-#include "engine/subclass.h"
+#include "engine/dress.h"
 #include "platform/dialog_text.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 using tessavoid::win::IsDialogBox;
 
@@ -25,4 +25,4 @@ void Dress(HWND window) {
   }
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

@@ -4,13 +4,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "engine/dress.h"
 #include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
 #include "platform/dpi.h"
 #include "platform/window_geometry.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -61,11 +62,9 @@ LRESULT OnNcCalcSize(HWND hwnd, WPARAM wp, LPARAM lp) {
   return r;
 }
 
-LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR) {
+LRESULT HandleEdit(HWND hwnd, EditState&, UINT msg, WPARAM wp, LPARAM lp) {
   const Theme* theme = CurrentTheme();
   switch (msg) {
-    case WM_NCDESTROY:
-      return RemoveSubclass(hwnd, EditProc, id, static_cast<EditState*>(nullptr), msg, wp, lp);
     case WM_NCCALCSIZE:
       return OnNcCalcSize(hwnd, wp, lp);
     case WM_DPICHANGED_AFTERPARENT:
@@ -82,23 +81,24 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id
     }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case WM_ENABLE: {
-      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
-      if (theme && IsWindow(hwnd)) PaintBorder(hwnd, *theme);
-      return r;
-    }
+    case WM_ENABLE:
+      return DefaultThenPaint(hwnd, msg, wp, lp, [hwnd, theme] {
+        if (theme) PaintBorder(hwnd, *theme);
+      });
     default:
       break;
   }
   return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
+using EditSubclass = Subclass<EditState, kEditId, HandleEdit>;
+
 }  // namespace
 
 bool DressEdit(HWND window) {
-  if (!InstallSubclass(window, EditProc, kEditId, static_cast<EditState*>(nullptr))) return false;
+  if (!EditSubclass::Install(window)) return false;
   tessavoid::win::RecalculateFrame(window);
   return true;
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

@@ -6,15 +6,17 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "engine/dress.h"
+#include "engine/frame_metrics.h"
+#include "engine/frame_paint.h"
 #include "engine/frame_state.h"
-#include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
 #include "platform/dpi.h"
 #include "platform/label_paint.h"
 #include "platform/window_geometry.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -57,17 +59,7 @@ LRESULT OnDpiChanged(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
 LRESULT OnNcActivate(HWND hwnd, FrameState& s, WPARAM wp) {
   s.active = wp != FALSE;
   // -1 keeps the default handler from painting the classic caption.
-  const LRESULT r = DefSubclassProc(hwnd, WM_NCACTIVATE, wp, -1);
-  PaintNonClient(hwnd, s);
-  return r;
-}
-
-// Messages after which the default handler may have drawn the classic
-// caption: let it run, then paint ours over it.
-LRESULT RepaintAfter(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp) {
-  const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
-  if (IsWindow(hwnd)) PaintNonClient(hwnd, s);
-  return r;
+  return DefaultThenPaint(hwnd, WM_NCACTIVATE, wp, -1, [hwnd, &s] { PaintNonClient(hwnd, s); });
 }
 
 LRESULT OnNcHitTest(HWND hwnd, const FrameState& s, WPARAM wp, LPARAM lp) {
@@ -179,12 +171,9 @@ LRESULT OnDrawItem(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
   return TRUE;
 }
 
-LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
-  auto& s = *reinterpret_cast<FrameState*>(data);
+LRESULT HandleFrame(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp) {
   const Theme* theme = CurrentTheme();
   switch (msg) {
-    case WM_NCDESTROY:
-      return RemoveSubclass(hwnd, FrameProc, id, &s, msg, wp, lp);
     case WM_NCCALCSIZE:
       return OnNcCalcSize(hwnd, s, wp, lp);
     case WM_NCPAINT:
@@ -199,7 +188,8 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR i
     case WM_SYSCOMMAND:
     case WM_STYLECHANGED:
     case WM_ENABLE:
-      return RepaintAfter(hwnd, s, msg, wp, lp);
+      // The default handler may draw the classic caption: ours over it.
+      return DefaultThenPaint(hwnd, msg, wp, lp, [hwnd, &s] { PaintNonClient(hwnd, s); });
     case WM_NCHITTEST:
       return OnNcHitTest(hwnd, s, wp, lp);
     case WM_NCMOUSEMOVE:
@@ -229,22 +219,21 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR i
   }
 }
 
+using FrameSubclass = Subclass<FrameState, kFrameId, HandleFrame>;
+
 }  // namespace
 
 UINT DpiOf(HWND window) {
-  DWORD_PTR data = 0;
   const HWND root = GetAncestor(window, GA_ROOT);
-  if (root && GetWindowSubclass(root, FrameProc, kFrameId, &data) && data) {
-    return reinterpret_cast<const FrameState*>(data)->dpi;
-  }
+  if (const FrameState* s = root ? FrameSubclass::Of(root) : nullptr) return s->dpi;
   return tessavoid::win::WindowDpi(window);
 }
 
 bool DressFrame(HWND window) {
-  auto* state = new FrameState;
-  state->dpi = tessavoid::win::WindowDpi(window);
-  state->active = GetActiveWindow() == window;
-  return InstallSubclass(window, FrameProc, kFrameId, state);
+  FrameState state;
+  state.dpi = tessavoid::win::WindowDpi(window);
+  state.active = GetActiveWindow() == window;
+  return FrameSubclass::Install(window, state);
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

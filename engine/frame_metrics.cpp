@@ -1,8 +1,10 @@
 // The non-client metrics of a dressed frame: its rectangles, the caption
 // buttons' places and the border width, at the dpi it is drawn at.
-#include "engine/frame_state.h"
+#include "engine/frame_metrics.h"
 
-namespace skin_engine {
+#include "platform/dpi.h"
+
+namespace tessavoid::engine {
 
 using tessavoid::win::MetricForDpi;
 using tessavoid::win::Scale;
@@ -72,4 +74,4 @@ int BorderWidth(int system_border, UINT dpi) {
          MetricForDpi(SM_CXFIXEDFRAME, dpi);
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

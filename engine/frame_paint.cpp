@@ -1,11 +1,13 @@
 // Painting a dressed frame: the frame, the caption's gradient, icon,
 // buttons and title, in one buffered pass.
-#include "engine/frame_state.h"
+#include "engine/frame_paint.h"
+
+#include "engine/frame_metrics.h"
 #include "engine/paint.h"
 #include "engine/theme.h"
 #include "platform/scoped_win.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -80,4 +82,4 @@ void PaintNonClient(HWND hwnd, FrameState& s) {
   PaintCaption(hwnd, buffer.dc(), g, s, *theme);
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

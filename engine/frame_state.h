@@ -1,5 +1,4 @@
-// A dressed frame: what the engine keeps of it between messages, and how
-// its caption, borders and caption buttons are measured and painted.
+// What the engine keeps of a dressed frame between messages.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +6,7 @@
 #include "engine/caption_buttons.h"
 #include "platform/dpi.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 struct FrameState {
   UINT dpi = tessavoid::win::kDesignDpi;  // the dpi the window is drawn at
@@ -21,29 +20,4 @@ struct FrameState {
   RECT icon = {};
 };
 
-struct Geometry {
-  UINT dpi;
-  RECT window;   // (0, 0, width, height)
-  RECT client;   // in window coordinates
-  RECT caption;  // in window coordinates
-};
-
-// The window's rectangles at the dpi it is drawn at.
-Geometry Measure(HWND hwnd, const FrameState& s);
-
-// Places the caption buttons and the icon on the caption, into `s`.
-void Layout(HWND hwnd, const Geometry& g, FrameState& s);
-
-// The caption button at `p` (window coordinates), as last laid out.
-CaptionButton ButtonAt(const FrameState& s, POINT p);
-
-// A point of the screen in the window's coordinates.
-POINT ToWindow(HWND hwnd, POINT screen);
-
-// The frame's border width at `dpi`, from the system's border width there.
-int BorderWidth(int system_border, UINT dpi);
-
-// Paints the caption and the frame in the current skin, when there is one.
-void PaintNonClient(HWND hwnd, FrameState& s);
-
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

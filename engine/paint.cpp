@@ -1,6 +1,6 @@
 #include "engine/paint.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 BufferedDc::BufferedDc(HDC target, const RECT& area)
     : target_(target),
@@ -44,4 +44,4 @@ void Outline(HDC dc, const RECT& r, COLORREF colour, int width) {
   FillSolid(dc, {r.right - width, r.top, r.right, r.bottom}, colour);
 }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

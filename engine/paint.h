@@ -5,7 +5,7 @@
 
 #include "platform/scoped_win.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 // Paints into a memory bitmap of the target's size, then copies it to the
 // target in one blit when it goes out of scope: no flicker.
@@ -35,4 +35,4 @@ void Outline(HDC dc, const RECT& rect, COLORREF colour, int width = 1);
 // Halfway between two colours by `amount` of 256.
 COLORREF Blend(COLORREF a, COLORREF b, int amount);
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

@@ -5,7 +5,7 @@
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 namespace {
 
@@ -93,4 +93,4 @@ HFONT Theme::caption_font(UINT dpi) const {
 const Theme* CurrentTheme() { return g_theme.get(); }
 void SetCurrentTheme(std::unique_ptr<Theme> theme) { g_theme = std::move(theme); }
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

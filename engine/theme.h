@@ -10,7 +10,7 @@
 #include "platform/scoped_win.h"
 #include "skin/skin_format.h"
 
-namespace skin_engine {
+namespace tessavoid::engine {
 
 COLORREF Colour(const tessavoid::skin::Rgb& c);
 
@@ -39,4 +39,4 @@ const Theme* CurrentTheme();
 // Puts `theme` in force; the one it replaces is freed.
 void SetCurrentTheme(std::unique_ptr<Theme> theme);
 
-}  // namespace skin_engine
+}  // namespace tessavoid::engine

@@ -40,6 +40,18 @@ bool BindExport(HMODULE module, const char* name, Function& function) {
   return function != nullptr;
 }
 
+// Loads the system library `name` from System32 and fills `Api`, its
+// table of functions, with `bind`; nullptr when the library is missing
+// there or `bind` finds one of the functions missing. For one caller per
+// table, which keeps what it returns: the table stays for the rest of the
+// process.
+template <typename Api>
+const Api* LoadSystemApi(const wchar_t* name, bool (*bind)(HMODULE, Api&)) {
+  static Api api;
+  const HMODULE module = LoadSystemLibrary(name);
+  return module && bind(module, api) ? &api : nullptr;
+}
+
 struct LibraryRelease {
   void operator()(HMODULE module) const { FreeLibrary(module); }
 };

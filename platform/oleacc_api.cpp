@@ -6,20 +6,15 @@ namespace tessavoid::win {
 
 namespace {
 
-const OleaccApi* Load() {
-  static OleaccApi api;
-  const HMODULE module = LoadSystemLibrary(L"oleacc.dll");
-  if (!module) return nullptr;
-  const bool complete =
-      BindExport(module, "CreateStdAccessibleObject", api.CreateStdAccessibleObject) &&
-      BindExport(module, "LresultFromObject", api.LresultFromObject);
-  return complete ? &api : nullptr;
+bool Bind(HMODULE module, OleaccApi& api) {
+  return BindExport(module, "CreateStdAccessibleObject", api.CreateStdAccessibleObject) &&
+         BindExport(module, "LresultFromObject", api.LresultFromObject);
 }
 
 }  // namespace
 
 const OleaccApi* Oleacc() {
-  static const OleaccApi* const api = Load();
+  static const OleaccApi* const api = LoadSystemApi(L"oleacc.dll", Bind);
   return api;
 }
 

@@ -6,29 +6,25 @@ namespace tessavoid::win {
 
 namespace {
 
-const WinInetApi* Load() {
-  static WinInetApi api;
-  const HMODULE module = LoadSystemLibrary(L"wininet.dll");
-  if (!module) return nullptr;
-  const bool complete =
-      BindExport(module, "InternetOpenA", api.InternetOpenA) &&
-      BindExport(module, "InternetConnectA", api.InternetConnectA) &&
-      BindExport(module, "InternetSetOptionA", api.InternetSetOptionA) &&
-      BindExport(module, "InternetCrackUrlA", api.InternetCrackUrlA) &&
-      BindExport(module, "InternetCombineUrlA", api.InternetCombineUrlA) &&
-      BindExport(module, "HttpOpenRequestA", api.HttpOpenRequestA) &&
-      BindExport(module, "HttpSendRequestA", api.HttpSendRequestA) &&
-      BindExport(module, "HttpQueryInfoA", api.HttpQueryInfoA) &&
-      BindExport(module, "InternetQueryDataAvailable", api.InternetQueryDataAvailable) &&
-      BindExport(module, "InternetReadFile", api.InternetReadFile) &&
-      BindExport(module, "InternetCloseHandle", api.InternetCloseHandle);
-  return complete ? &api : nullptr;
+bool Bind(HMODULE module, WinInetApi& api) {
+  return BindExport(module, "InternetOpenA", api.InternetOpenA) &&
+         BindExport(module, "InternetConnectA", api.InternetConnectA) &&
+         BindExport(module, "InternetSetOptionA", api.InternetSetOptionA) &&
+         BindExport(module, "InternetCrackUrlA", api.InternetCrackUrlA) &&
+         BindExport(module, "InternetCombineUrlA", api.InternetCombineUrlA) &&
+         BindExport(module, "HttpOpenRequestA", api.HttpOpenRequestA) &&
+         BindExport(module, "HttpSendRequestA", api.HttpSendRequestA) &&
+         BindExport(module, "HttpQueryInfoA", api.HttpQueryInfoA) &&
+         BindExport(module, "InternetQueryDataAvailable", api.InternetQueryDataAvailable) &&
+         BindExport(module, "InternetReadFile", api.InternetReadFile) &&
+         BindExport(module, "InternetCloseHandle", api.InternetCloseHandle);
 }
 
 }  // namespace
 
 const WinInetApi* WinInet() {
-  static const WinInetApi* const api = Load();  // thread-safe initialisation
+  // Initialised once, also when threads call at the same time.
+  static const WinInetApi* const api = LoadSystemApi(L"wininet.dll", Bind);
   return api;
 }
 
