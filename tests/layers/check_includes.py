@@ -128,7 +128,7 @@ def check(root):
                               f"{describe(folder, allowed)} (README.md)")
                         failures += 1
     if failures:
-        print(f"{failures} problems with README.md's layout table")
+        print(f"{failures} problem{'s' if failures > 1 else ''} with README.md's layout table")
         return 1
     print(f"{includes} includes in {files} files of {len(rows)} folders keep to README.md's table")
     return 0
