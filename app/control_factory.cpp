@@ -7,9 +7,9 @@
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
 #include "platform/gbk.h"
-#include "platform/label_paint.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
+#include "skin/label_paint.h"
 
 namespace tessavoid {
 

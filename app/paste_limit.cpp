@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/window_layout.h"
+#include "namelist/paste_budget.h"
 #include "platform/message_box.h"
 #include "platform/paste_guard.h"
 
@@ -19,11 +20,20 @@ void TellPasteWasCut(HWND, const PasteFit& fit) {
   win::ShowUntitledMessage(message);
 }
 
+// A single-line box takes the first line of what is pasted, as its own
+// paste does; what of it fits is what keeps the box within the list's limits.
+PasteFit FitWithinListLimits(std::u16string_view before, std::u16string_view clip,
+                             std::u16string_view after, const PasteBox& box) {
+  return FitPaste(before, box.wraps ? clip : FirstLine(clip), after, box, ListLimits::Default());
+}
+
+constexpr win::PasteRules kPasteRules = {&FitWithinListLimits, &TellPasteWasCut};
+
 }  // namespace
 
 void LimitPastes(HWND window) {
   for (const ControlSpec& entry : kControls) {
-    if (IsEditKind(entry.kind)) win::GuardPastes(GetDlgItem(window, entry.id), &TellPasteWasCut);
+    if (IsEditKind(entry.kind)) win::GuardPastes(GetDlgItem(window, entry.id), kPasteRules);
   }
 }
 

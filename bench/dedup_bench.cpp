@@ -12,9 +12,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/gbk_lead_byte.h"
 #include "namelist/char_draw.h"
 #include "namelist/duplicate_removal.h"
-#include "namelist/gbk_lead_byte.h"
 
 namespace {
 

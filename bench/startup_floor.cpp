@@ -30,8 +30,8 @@
 #include "platform/http_read.h"
 #include "platform/library.h"
 #include "resources/resource_ids.h"
-#include "skin/skin_engine.h"
-#include "skin/skin_table.h"
+#include "skinning/engine_loader.h"
+#include "skinning/skin_table.h"
 
 namespace {
 

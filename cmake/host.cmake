@@ -43,6 +43,7 @@ add_custom_target(release_zip ALL
 add_dependencies(release_zip windows_build)
 set(E2E_DRIVER ${WIN_BUILD_DIR}/tests/e2e/e2e_driver.exe)
 add_subdirectory(tests/e2e/host)
+add_subdirectory(tests/layers)
 
 # A release build refuses to configure with a loopback version page.
 add_test(NAME release.refuses-loopback-version-page

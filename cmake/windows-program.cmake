@@ -2,7 +2,6 @@
 # the end-to-end test driver and the benchmarks that run under Wine.
 enable_language(RC)
 add_subdirectory(resources)
-add_subdirectory(platform)
 add_subdirectory(engine)
 add_subdirectory(app)
 

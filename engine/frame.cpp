@@ -13,8 +13,8 @@
 #include "engine/subclass.h"
 #include "engine/theme.h"
 #include "platform/dpi.h"
-#include "platform/label_paint.h"
 #include "platform/window_geometry.h"
+#include "skin/label_paint.h"
 
 namespace tessavoid::engine {
 

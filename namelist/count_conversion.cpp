@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "namelist/gbk_lead_byte.h"
+#include "common/gbk_lead_byte.h"
 
 namespace tessavoid {
 

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "namelist/gbk_lead_byte.h"
+#include "common/gbk_lead_byte.h"
 
 namespace tessavoid {
 

@@ -1,6 +1,6 @@
 #include "namelist/list_budget.h"
 
-#include "namelist/gbk_lead_byte.h"
+#include "common/gbk_lead_byte.h"
 
 namespace tessavoid {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "namelist/gbk_lead_byte.h"
+#include "common/gbk_lead_byte.h"
 
 namespace tessavoid {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/content_length.h"
+#include "platform/content_length.h"
 #include "platform/scoped_win.h"
 #include "platform/wininet_api.h"
 

@@ -26,20 +26,20 @@ PasteBox KindOf(HWND box, LONG style) {
   return kind;
 }
 
-// What of `pasted` the box takes in place of its selection.
-PasteFit Judge(HWND box, std::u16string_view pasted, const PasteBox& kind) {
+// What of `clip` the box takes in place of its selection.
+PasteFit Judge(HWND box, std::u16string_view clip, const PasteBox& kind, PasteJudge judge) {
   const std::u16string text = ToUtf16(ReadEditWideText(box));
   DWORD start = 0, end = 0;
   SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const std::u16string_view view(text);
   const std::u16string_view before = view.substr(0, std::min<size_t>(start, view.size()));
   const std::u16string_view after = view.substr(std::min<size_t>(end, view.size()));
-  return FitPaste(before, pasted, after, kind, ListLimits::Default());
+  return judge(before, clip, after, kind);
 }
 
 // The box's paste with the clipboard's text judged first. Returns whether
 // the box's own paste is still to run.
-bool PasteWithinLimits(HWND box, PasteCutNotice notice) {
+bool PasteWithinLimits(HWND box, const PasteRules& rules) {
   const LONG style = GetWindowLongW(box, GWL_STYLE);
   if (style & ES_READONLY) return true;
   std::wstring clip_text;
@@ -48,14 +48,13 @@ bool PasteWithinLimits(HWND box, PasteCutNotice notice) {
     if (!clipboard.GetText(clip_text)) return true;
   }
   const PasteBox kind = KindOf(box, style);
-  const std::u16string clip16 = ToUtf16(clip_text);
-  const std::u16string_view pasted = kind.wraps ? clip16 : FirstLine(clip16);
-  const PasteFit fit = Judge(box, pasted, kind);
+  const std::u16string clip = ToUtf16(clip_text);
+  const PasteFit fit = Judge(box, clip, kind, rules.judge);
   if (fit.whole()) return true;
 
-  const std::wstring kept(pasted.begin(), pasted.begin() + static_cast<ptrdiff_t>(fit.units));
+  const std::wstring kept(clip.begin(), clip.begin() + static_cast<ptrdiff_t>(fit.units));
   SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
-  if (notice) notice(box, fit);
+  if (rules.notice) rules.notice(box, fit);
   return false;
 }
 
@@ -63,7 +62,7 @@ LRESULT CALLBACK PasteGuardProc(HWND box, UINT message, WPARAM wparam, LPARAM lp
                                 DWORD_PTR data) {
   switch (message) {
     case WM_PASTE:
-      if (!PasteWithinLimits(box, reinterpret_cast<PasteCutNotice>(data))) return 0;
+      if (!PasteWithinLimits(box, *reinterpret_cast<const PasteRules*>(data))) return 0;
       break;
     // The box pastes on these keys itself, and not every version of it
     // sends itself WM_PASTE for them (Wine's does not for Shift+Insert):
@@ -87,8 +86,8 @@ LRESULT CALLBACK PasteGuardProc(HWND box, UINT message, WPARAM wparam, LPARAM lp
 
 }  // namespace
 
-void GuardPastes(HWND box, PasteCutNotice notice) {
-  SetWindowSubclass(box, PasteGuardProc, kSubclassId, reinterpret_cast<DWORD_PTR>(notice));
+void GuardPastes(HWND box, const PasteRules& rules) {
+  SetWindowSubclass(box, PasteGuardProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&rules));
 }
 
 }  // namespace tessavoid::win

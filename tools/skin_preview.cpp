@@ -15,7 +15,7 @@
 #include "platform/edit_box.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
-#include "skin/skin_engine.h"
+#include "skinning/engine_loader.h"
 
 namespace {
 

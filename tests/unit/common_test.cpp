@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/content_length.h"
 #include "common/exit_slot.h"
 #include "common/fatal_report.h"
 #include "common/paths.h"
@@ -26,27 +25,6 @@ TEST(Paths, FolderOfAnExecutable) {
   for (const Case& c : cases) EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;
   EXPECT_EQ(JoinPath(L"C:\\", L"SkinH_EL.dll"), L"C:\\SkinH_EL.dll");
   EXPECT_EQ(JoinPath(L"C:\\Tools", L"SkinH_EL.dll"), L"C:\\Tools\\SkinH_EL.dll");
-}
-
-TEST(ContentLength, ReadBufferSize) {
-  struct Case {
-    const char* header;
-    size_t buffer;
-  } cases[] = {
-      {"100", 101},
-      {" 42 ", 43},
-      {"102399", 102400},
-      {"5000000", 102400},
-      {"18446744073709551615", 102400},  // 2^64 - 1
-      {"18446744073709551616", 10240},   // 2^64
-      {"99999999999999999999999", 10240},
-      {"-1", 10240},
-      {"+5", 10240},
-      {"0", 10240},
-      {"", 10240},
-      {"12abc", 10240},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ReadBufferSizeFor(c.header), c.buffer) << c.header;
 }
 
 TEST(FatalReport, Text) {

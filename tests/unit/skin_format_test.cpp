@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "skin/skin_source.h"
-#include "skin/skin_table.h"
+#include "skinning/skin_table.h"
 
 namespace tessavoid::skin {
 namespace {

@@ -1,4 +1,4 @@
-#include "skin/skin_deployment.h"
+#include "skinning/skin_deployment.h"
 
 #include <windows.h>
 
@@ -11,8 +11,8 @@
 #include "platform/new_file.h"
 #include "resources/resource_ids.h"
 #include "skin/engine_interface.h"
-#include "skin/skin_engine.h"
-#include "skin/skin_table.h"
+#include "skinning/engine_loader.h"
+#include "skinning/skin_table.h"
 
 namespace tessavoid {
 

@@ -1,4 +1,4 @@
-#include "skin/skin_engine.h"
+#include "skinning/engine_loader.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include "platform/library.h"
 #include "platform/module_path.h"
 #include "skin/engine_interface.h"
-#include "skin/guarded_call.h"
+#include "skinning/guarded_call.h"
 
 namespace tessavoid {
 

@@ -1,4 +1,4 @@
-#include "skin/guarded_call.h"
+#include "skinning/guarded_call.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "common/content_length.h"
+#include "platform/content_length.h"
 
 #include <cstdint>
 
