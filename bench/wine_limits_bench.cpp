@@ -6,8 +6,10 @@
 // per name) and bytes, and whether the user was told of the limit.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "harness.h"
+#include "platform/gbk.h"
 #include "scenarios.h"
 
 namespace e2e {
@@ -27,14 +29,21 @@ void BenchLimitsScenario(const Context& context) {
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   HWND list = app.Control(ids::kNameList);
   SetText(app.Control(ids::kCharacterSetBox), "");
-  const struct {
-    const char* count;
-    const char* chars;
-  } pairs[] = {{"3", "2147483647"}, {"1", "100000"},    {"1e9", "1e9"},
-               {"2147483647", "2"}, {"20000", "40"}, {"2147483647", "0"},
-               {"2147483647", "4"}, {"5000", "100"}, {"1", "21000"}, {"1", "22000"}};
-  std::printf("%-12s %-12s %11s %8s %9s  %s\n", "names", "chars", "time", "lines", "bytes",
-              "told");
+  struct Pair {
+    std::string count, chars;
+  };
+  std::vector<Pair> pairs = {{"3", "2147483647"}, {"1", "100000"}, {"1e9", "1e9"},
+                             {"2147483647", "2"}, {"20000", "40"}, {"2147483647", "0"},
+                             {"2147483647", "4"}, {"5000", "100"}, {"1", "21000"},
+                             {"1", "22000"}};
+  // Pairs given as arguments, names then characters, run instead.
+  if (context.args.size() >= 2) pairs.clear();
+  for (size_t i = 0; i + 1 < context.args.size(); i += 2) {
+    pairs.push_back({tessavoid::win::ToGbk(context.args[i]),
+                     tessavoid::win::ToGbk(context.args[i + 1])});
+  }
+  std::printf("%-12s %-12s %11s %8s %9s %10s  %s\n", "names", "chars", "time", "lines", "bytes",
+              "box lines", "told");
   for (const auto& pair : pairs) {
     SetText(list, "");
     SetText(app.Control(ids::kCountBox), pair.count);
@@ -54,9 +63,12 @@ void BenchLimitsScenario(const Context& context) {
     const std::string text = Text(list);
     size_t lines = 0;
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
-    std::printf("%-12s %-12s %9.3f s %8zu %9zu  %s\n", pair.count, pair.chars,
+    // The box's own count: the line after the last line end counts too.
+    DWORD_PTR box_lines = 0;
+    SendMessageTimeoutW(list, EM_GETLINECOUNT, 0, 0, SMTO_NORMAL, 10000, &box_lines);
+    std::printf("%-12s %-12s %9.3f s %8zu %9zu %10lu  %s\n", pair.count.c_str(), pair.chars.c_str(),
                 SecondsBetween(a, b), lines, text.size(),
-                box ? "yes" : "no");
+                static_cast<unsigned long>(box_lines) - 1, box ? "yes" : "no");
     std::fflush(stdout);
     if (box) {
       PressOk(box);

@@ -128,10 +128,41 @@ int MeasureModel() {
   return 0;
 }
 
+// What the box holds after one WM_SETTEXT of `lines` lines of `chars`
+// characters: its text's length and line count against what was set.
+int MeasureHeld(const std::vector<long>& lines, long chars) {
+  std::printf("%8s %8s %12s %12s %10s %10s %8s\n", "lines", "chars", "set length", "held length",
+              "held lines", "seconds", "whole");
+  for (long count : lines) {
+    HWND box = MakeBox();
+    std::wstring text;
+    for (long l = 0; l < count; ++l) {
+      for (long c = 0; c < chars; ++c) text += L'\x840C';
+      text += L"\r\n";
+    }
+    const double start = Now();
+    const LRESULT set = SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    const double seconds = Now() - start;
+    const LRESULT held = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+    const LRESULT held_lines = SendMessageW(box, EM_GETLINECOUNT, 0, 0);
+    std::printf("%8ld %8ld %12zu %12ld %10ld %10.3f %8s\n", count, chars, text.size(),
+                static_cast<long>(held), static_cast<long>(held_lines), seconds,
+                set && static_cast<size_t>(held) == text.size() ? "yes" : "NO");
+    std::fflush(stdout);
+    DestroyWindow(GetParent(box));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc == 2 && std::wstring(argv[1]) == L"model") return MeasureModel();
+  if (argc >= 3 && std::wstring(argv[1]) == L"held") {
+    std::vector<long> lines;
+    for (int i = 3; i < argc; ++i) lines.push_back(_wtol(argv[i]));
+    return MeasureHeld(lines, _wtol(argv[2]));
+  }
   std::vector<long> counts;
   for (int i = 1; i < argc; ++i) counts.push_back(_wtol(argv[i]));
   if (counts.empty()) counts = {10000, 100000};
