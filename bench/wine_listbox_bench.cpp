@@ -102,9 +102,12 @@ void PrintFont(HWND box) {
   GetTextExtentPoint32W(dc, L"\x840C", 1, &wide);
   SelectObject(dc, old);
   ReleaseDC(box, dc);
-  std::printf("font: asked %ls, charset %d, height %ld; given %ls, charset %d, height %ld, "
+  // The face as UTF-8: the C runtime prints no other character of %ls.
+  char given[3 * LF_FACESIZE] = {};
+  WideCharToMultiByte(CP_UTF8, 0, face, -1, given, sizeof given, nullptr, nullptr);
+  std::printf("font: asked %ls, charset %d, height %ld; given %s, charset %d, height %ld, "
               "U+840C %ld pixels wide\n",
-              asked.lfFaceName, asked.lfCharSet, static_cast<long>(asked.lfHeight), face,
+              asked.lfFaceName, asked.lfCharSet, static_cast<long>(asked.lfHeight), given,
               metrics.tmCharSet, static_cast<long>(metrics.tmHeight), static_cast<long>(wide.cx));
 }
 
