@@ -23,9 +23,10 @@ namespace tessavoid {
 // where k counts the line's characters that are no Chinese ideograph. The
 // square comes from wrapping: the box is 96 pixels wide, so a long line
 // breaks into n / 7 rows, and each row is found by measuring what is left of
-// the line; a row may break after any ideograph, but a run of other
-// characters is one word that the box measures again for every row it
-// tries, which grows with the cube. The worst: one line of 16,000 ideographic
+// the line. A row may break after any ideograph, but the box wraps a run of
+// digits or of symbols such as U+2030 as one word, and its cost grows
+// faster, about with the cube; the model charges that to every character
+// that is no ideograph. The worst: one line of 16,000 ideographic
 // spaces took 7.3 s under Wine 10, one of 4,000 U+2030 4.3 s under Wine 8;
 // 20,000 lines of two characters 0.71 s under Wine 10 (0.32 s under Wine
 // 8). The constants below are those figures in nanoseconds (the cube's in
@@ -45,8 +46,8 @@ struct ShowCostModel {
 // The list's limits. The cost limit of 8 s in the model's terms keeps the
 // whole click (drawing, converting, setting, scrolling) within about 10 s
 // under Wine 10 in the slowest locale; it allows one name of some 16,000
-// ideographs or 4,100 other characters, and names of up to a few ideographs
-// reach the byte limit first.
+// ideographs or 4,100 other characters, and 162,866 names of two; only
+// empty lines reach the byte limit first.
 // The byte limit bounds memory whatever the lines are like.
 struct ListLimits {
   size_t bytes;
