@@ -4,8 +4,9 @@
 // the list in memory and one replacement, against one WM_SETTEXT alone.
 // Usage (under Wine): bench_listbox.exe [names...]   default 10000 100000
 //
-// With `model`: what one WM_SETTEXT costs per line, for lines of 0 to
-// 16,000 characters, and the show-cost model (namelist/list_budget.h)
+// With `model [HEX [LONGEST]]`: what one WM_SETTEXT costs per line, for
+// lines of 0 to 16,000 (or LONGEST) characters, drawn from the built-in set
+// or all the character U+HEX, and the show-cost model (namelist/list_budget.h)
 // fitted to it: per line of n > 0 characters a + b * n + c * n^2, the
 // fit minimising the relative error, with the model's figures beside and
 // the ratio measured / model (at most 1 where the model bounds the cost).
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,14 +63,20 @@ void Append(HWND box, std::string_view gbk, std::wstring& scratch) {
 }
 
 // Seconds for one WM_SETTEXT of `lines` lines of `chars` characters each
-// into an emptied box, best of `rounds`.
-double SetTextSeconds(HWND box, long lines, long chars, int rounds) {
+// into an emptied box, best of `rounds`: characters drawn from the built-in
+// set, or all `only` where that is given.
+double SetTextSeconds(HWND box, long lines, long chars, int rounds, wchar_t only) {
   std::string gbk;
   for (long l = 0; l < lines; ++l) {
     for (long c = 0; c < chars; ++c) gbk += Draw();
     gbk += "\r\n";
   }
-  const std::wstring text = win::ToWide(gbk);
+  std::wstring text = win::ToWide(gbk);
+  if (only) {
+    for (wchar_t& c : text) {
+      if (c != L'\r' && c != L'\n') c = only;
+    }
+  }
   double best = 1e9;
   for (int r = 0; r < rounds; ++r) {
     SetWindowTextW(box, L"");
@@ -79,8 +87,84 @@ double SetTextSeconds(HWND box, long lines, long chars, int rounds) {
   return best;
 }
 
-int MeasureModel() {
+// The font the box draws in, as the screen's font mapper gives it.
+void PrintFont(HWND box) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
+  LOGFONTW asked = {};
+  GetObjectW(font, sizeof asked, &asked);
+  HDC dc = GetDC(box);
+  const HGDIOBJ old = SelectObject(dc, font);
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  SIZE wide = {};
+  GetTextExtentPoint32W(dc, L"\x840C", 1, &wide);
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+  // The face as UTF-8: the C runtime prints no other character of %ls.
+  char given[3 * LF_FACESIZE] = {};
+  WideCharToMultiByte(CP_UTF8, 0, face, -1, given, sizeof given, nullptr, nullptr);
+  std::printf("font: asked %ls, charset %d, height %ld; given %s, charset %d, height %ld, "
+              "U+840C %ld pixels wide\n",
+              asked.lfFaceName, asked.lfCharSet, static_cast<long>(asked.lfHeight), given,
+              metrics.tmCharSet, static_cast<long>(metrics.tmHeight), static_cast<long>(wide.cx));
+}
+
+// One WM_SETTEXT of `names` names of two characters, as it is and with the
+// box's redrawing turned off around it, best of 3 each.
+int MeasureRedraw(long names) {
   HWND box = MakeBox();
+  ShowWindow(GetParent(box), SW_SHOW);
+  const double plain = SetTextSeconds(box, names, 2, 3, 0);
+  SendMessageW(box, WM_SETREDRAW, FALSE, 0);
+  const double quiet = SetTextSeconds(box, names, 2, 3, 0);
+  SendMessageW(box, WM_SETREDRAW, TRUE, 0);
+  std::printf("%ld names: one WM_SETTEXT %.3f s; with redrawing off %.3f s (ratio %.2f)\n", names,
+              plain, quiet, quiet / plain);
+  DestroyWindow(GetParent(box));
+  return 0;
+}
+
+// The widest characters of GBK in the box's font, and the ideographic
+// space beside them.
+int PrintWidest() {
+  HWND box = MakeBox();
+  PrintFont(box);
+  HDC dc = GetDC(box);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+  std::vector<std::pair<long, wchar_t>> widths;
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      if (trail == 0x7F) continue;
+      const char gbk[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      const std::wstring wide = win::ToWide(std::string_view(gbk, 2));
+      if (wide.size() != 1) continue;
+      SIZE size = {};
+      GetTextExtentPoint32W(dc, wide.c_str(), 1, &size);
+      widths.push_back({size.cx, wide[0]});
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+  std::sort(widths.begin(), widths.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  std::map<long, long> counts;
+  for (const auto& w : widths) ++counts[w.first];
+  std::printf("%zu characters of GBK; pixels wide: characters\n", widths.size());
+  for (auto it = counts.rbegin(); it != counts.rend(); ++it) std::printf("  %ld: %ld\n", it->first, it->second);
+  std::printf("widest:");
+  for (size_t i = 0; i < widths.size() && i < 12; ++i) {
+    std::printf(" U+%04X (%ld)", static_cast<unsigned>(widths[i].second), widths[i].first);
+  }
+  std::printf("\n");
+  DestroyWindow(GetParent(box));
+  return 0;
+}
+
+int MeasureModel(wchar_t only, long longest) {
+  HWND box = MakeBox();
+  PrintFont(box);
+  if (only) std::printf("every character U+%04X\n", static_cast<unsigned>(only));
   std::srand(7);
   const struct {
     long chars, lines;
@@ -88,13 +172,17 @@ int MeasureModel() {
                 {400, 200},  {1000, 50}, {4000, 4},   {10000, 1}, {16000, 1}};
   std::vector<double> n, y;  // per line, in nanoseconds
   double empty = 0;
-  using M = ShowCostModel;
   std::printf("%8s %8s %12s %14s %8s\n", "chars", "lines", "us per line", "model (us)", "ratio");
   for (const auto& c : kCases) {
-    const double ns = SetTextSeconds(box, c.lines, c.chars, c.lines > 1 ? 3 : 1) * 1e9 / c.lines;
+    if (c.chars > longest) break;
+    const double ns = SetTextSeconds(box, c.lines, c.chars, c.lines > 1 ? 3 : 1, only) * 1e9 / c.lines;
     const double k = static_cast<double>(c.chars);
-    const double model = c.chars == 0 ? M::kEmptyLine
-                                      : M::kLine + M::kPerChar * k + M::kPerCharSquared * k * k;
+    // The model's figure for one such line, as the list's budget counts it.
+    ListBudget budget(ListLimits::None());
+    const std::string unit = only ? win::ToGbk(std::wstring(1, only)) : std::string("\xC3\xC8");
+    for (long i = 0; i < c.chars; ++i) budget.Take(unit);
+    budget.Take("\r\n");
+    const double model = static_cast<double>(budget.show_cost());
     std::printf("%8ld %8ld %12.1f %14.1f %8.2f\n", c.chars, c.lines, ns / 1000, model / 1000,
                 ns / model);
     std::fflush(stdout);
@@ -128,10 +216,46 @@ int MeasureModel() {
   return 0;
 }
 
+// What the box holds after one WM_SETTEXT of `lines` lines of `chars`
+// characters: its text's length and line count against what was set.
+int MeasureHeld(const std::vector<long>& lines, long chars) {
+  std::printf("%8s %8s %12s %12s %10s %10s %8s\n", "lines", "chars", "set length", "held length",
+              "held lines", "seconds", "whole");
+  for (long count : lines) {
+    HWND box = MakeBox();
+    std::wstring text;
+    for (long l = 0; l < count; ++l) {
+      for (long c = 0; c < chars; ++c) text += L'\x840C';
+      text += L"\r\n";
+    }
+    const double start = Now();
+    const LRESULT set = SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    const double seconds = Now() - start;
+    const LRESULT held = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+    const LRESULT held_lines = SendMessageW(box, EM_GETLINECOUNT, 0, 0);
+    std::printf("%8ld %8ld %12zu %12ld %10ld %10.3f %8s\n", count, chars, text.size(),
+                static_cast<long>(held), static_cast<long>(held_lines), seconds,
+                set && static_cast<size_t>(held) == text.size() ? "yes" : "NO");
+    std::fflush(stdout);
+    DestroyWindow(GetParent(box));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc == 2 && std::wstring(argv[1]) == L"model") return MeasureModel();
+  if (argc >= 2 && std::wstring(argv[1]) == L"model") {
+    return MeasureModel(argc >= 3 ? static_cast<wchar_t>(wcstoul(argv[2], nullptr, 16)) : 0,
+                        argc >= 4 ? _wtol(argv[3]) : 16000);
+  }
+  if (argc == 2 && std::wstring(argv[1]) == L"widest") return PrintWidest();
+  if (argc == 2 && std::wstring(argv[1]) == L"redraw") return MeasureRedraw(20000);
+  if (argc >= 3 && std::wstring(argv[1]) == L"held") {
+    std::vector<long> lines;
+    for (int i = 3; i < argc; ++i) lines.push_back(_wtol(argv[i]));
+    return MeasureHeld(lines, _wtol(argv[2]));
+  }
   std::vector<long> counts;
   for (int i = 1; i < argc; ++i) counts.push_back(_wtol(argv[i]));
   if (counts.empty()) counts = {10000, 100000};

@@ -12,31 +12,42 @@ namespace tessavoid {
 
 // Showing a list means one replacement of the list box's whole text, and
 // the box lays out every line of it. What that costs was measured under
-// Wine (the slowest case: the zh_CN.UTF-8 locale, whose Chinese font is a
-// pixel larger than the one made elsewhere) on a box the size of the list
-// box, for lines of 0 to 16,000 characters (bench_listbox.exe model). Per
-// line of n characters it is at most about
+// Wine 8 and Wine 10, in C.UTF-8 and zh_CN.UTF-8, on a box the size of the
+// list box, for lines of 0 to 16,000 characters (bench_listbox.exe model,
+// for the built-in set, the ideographic space U+3000 and U+2030, the widest
+// glyph of the font). Per line of n characters it is at most about
 //
-//     0.25 us                         for an empty line, and otherwise
-//     5 us + 7 us * n + 0.017 us * n^2
+//     0.25 us                                     for an empty line, else
+//     15 us + 17 us * n + 0.030 us * n^2 + 0.1 ns * k^3
 //
-// The square comes from wrapping: the box is 96 pixels wide, so a long line
+// where k counts the line's characters that are no Chinese ideograph. The
+// square comes from wrapping: the box is 96 pixels wide, so a long line
 // breaks into n / 7 rows, and each row is found by measuring what is left of
-// the line. A single line of 16,000 characters took 4.0 s; 20,000 lines of
-// two characters 0.38 s. The constants below are those figures in
-// nanoseconds, rounded up so that the model is above every measured length.
-// Characters and lines are counted as the box shows them (ListBudget, below).
+// the line. A row may break after any ideograph, but the box wraps a run of
+// digits or of symbols such as U+2030 as one word, and its cost grows
+// faster, about with the cube; the model charges that to every character
+// that is no ideograph. The worst: one line of 16,000 ideographic
+// spaces took 7.3 s under Wine 10, one of 4,000 U+2030 4.3 s under Wine 8;
+// 20,000 lines of two characters 0.71 s under Wine 10 (0.32 s under Wine
+// 8). The constants below are those figures in nanoseconds (the cube's in
+// picoseconds), rounded up so that the model is above every measured
+// length on both Wines. Characters and lines are counted as the box shows
+// them (ListBudget, below); whether a character is an ideograph is told
+// from its first byte (81-A0 and B0-F7 with a second byte), so a
+// character of any other first byte counts as not one.
 struct ShowCostModel {
   static constexpr uint64_t kEmptyLine = 250;
-  static constexpr uint64_t kLine = 5'000;
-  static constexpr uint64_t kPerChar = 7'000;
-  static constexpr uint64_t kPerCharSquared = 17;
+  static constexpr uint64_t kLine = 15'000;
+  static constexpr uint64_t kPerChar = 17'000;
+  static constexpr uint64_t kPerCharSquared = 30;
+  static constexpr uint64_t kPerOtherCharCubedPicos = 100;
 };
 
 // The list's limits. The cost limit of 8 s in the model's terms keeps the
 // whole click (drawing, converting, setting, scrolling) within about 10 s
-// under Wine in the slowest locale; it allows one name of some 21,000
-// characters, and names of up to a few hundred reach the byte limit first.
+// under Wine 10 in the slowest locale; it allows one name of some 16,000
+// ideographs or 4,100 other characters, and 162,866 names of two; only
+// empty lines reach the byte limit first.
 // The byte limit bounds memory whatever the lines are like.
 struct ListLimits {
   size_t bytes;
@@ -63,9 +74,9 @@ class ListBudget {
     // The pieces of a generated list take a short way: a two-byte character
     // or a CR LF that comes at a character start with no CR before it.
     if (piece.size() == 2 && !after_cr_ && !after_lead_) {
-      if (IsGbkLeadByte(static_cast<unsigned char>(piece[0])) &&
-          CanBeGbkTrailByte(static_cast<unsigned char>(piece[1]))) {
-        return TakeCharacter();
+      const auto lead = static_cast<unsigned char>(piece[0]);
+      if (IsGbkLeadByte(lead) && CanBeGbkTrailByte(static_cast<unsigned char>(piece[1]))) {
+        return TakeCharacter(IsIdeographLead(lead));
       }
       if (piece[0] == '\r' && piece[1] == '\n') return TakeLineEnd();
     }
@@ -77,22 +88,33 @@ class ListBudget {
   uint64_t lines() const { return lines_; }  // lines ended by CR LF
 
  private:
+  // Whether a two-byte character with this first byte is an ideograph.
+  static bool IsIdeographLead(unsigned char lead) {
+    return (lead >= 0x81 && lead <= 0xA0) || (lead >= 0xB0 && lead <= 0xF7);
+  }
   // The cost of the n+1-th character of a line: the line's own cost with its
   // first character, and each character's share of the line's square.
   static uint64_t NextCharCost(uint64_t n) {
     using M = ShowCostModel;
     return (n == 0 ? M::kLine : 0) + M::kPerChar + M::kPerCharSquared * (2 * n + 1);
   }
+  // The share of the k+1-th character of a line that is no ideograph in the
+  // line's cube, rounded up to nanoseconds.
+  static uint64_t NextOtherCharCost(uint64_t k) {
+    return (ShowCostModel::kPerOtherCharCubedPicos * (3 * k * k + 3 * k + 1) + 999) / 1000;
+  }
   // Whether `bytes` more and a cost of `cost` in all stay within the limits.
   bool Fits(size_t bytes, uint64_t cost) const {
     return bytes <= limits_.bytes - bytes_ && cost <= limits_.show_cost && cost >= cost_;
   }
-  bool TakeCharacter() {
-    const uint64_t cost = cost_ + NextCharCost(line_chars_);
+  bool TakeCharacter(bool ideograph) {
+    const uint64_t cost =
+        cost_ + NextCharCost(line_chars_) + (ideograph ? 0 : NextOtherCharCost(line_others_));
     if (!Fits(2, cost)) return false;
     bytes_ += 2;
     cost_ = cost;
     ++line_chars_;
+    if (!ideograph) ++line_others_;
     return true;
   }
   bool TakeLineEnd() {
@@ -102,6 +124,7 @@ class ListBudget {
     cost_ = cost;
     ++lines_;
     line_chars_ = 0;
+    line_others_ = 0;
     return true;
   }
   // Any piece, byte by byte.
@@ -111,9 +134,11 @@ class ListBudget {
   size_t bytes_ = 0;
   uint64_t cost_ = 0;
   uint64_t lines_ = 0;
-  uint64_t line_chars_ = 0;  // characters of the open line
+  uint64_t line_chars_ = 0;   // characters of the open line
+  uint64_t line_others_ = 0;  // of them, those that are no ideograph
   bool after_cr_ = false;    // the last byte taken was a CR at a character start
   bool after_lead_ = false;  // the last byte taken was a lead byte at a character start
+  bool lead_is_ideograph_ = false;  // that lead byte, with a second byte, begins an ideograph
 };
 
 }  // namespace tessavoid

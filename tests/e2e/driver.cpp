@@ -1,6 +1,7 @@
 // End-to-end scenarios, each run as: e2e_driver.exe SCENARIO PATH\TessavoID.exe
 // Tool commands for scripts: e2e_driver.exe window-rect [TITLE] | close-window |
-//   click FORM_NAME (a control's form name, e.g. 按钮1) | hold-foreground SECONDS
+//   click FORM_NAME (a control's form name, e.g. 按钮1) | set-text FORM_NAME TEXT |
+//   hold-foreground SECONDS
 #include <windows.h>
 
 #include <cstdio>
@@ -68,6 +69,19 @@ int ClickControl(const wchar_t* form_name) {
   return 0;
 }
 
+// Sets the text of a control of the main window by its form name.
+int SetControlText(const wchar_t* form_name, const wchar_t* text) {
+  for (const tessavoid::ControlSpec& control : tessavoid::kControls) {
+    if (tessavoid::win::ToWide(control.name) != form_name) continue;
+    HWND window = FindAnyMainWindow();
+    if (!window) return 1;
+    SendMessageW(GetDlgItem(window, control.id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    return 0;
+  }
+  std::fprintf(stderr, "no control of that form name\n");
+  return 2;
+}
+
 // Takes the foreground with a window of its own for `seconds`, so that the
 // program's window is drawn inactive meanwhile.
 int HoldForeground(const wchar_t* seconds) {
@@ -89,6 +103,7 @@ int HoldForeground(const wchar_t* seconds) {
 int wmain(int argc, wchar_t** argv) {
   if (argc >= 2 && wcscmp(argv[1], L"window-rect") == 0) return PrintWindowRect(argc > 2 ? argv[2] : nullptr);
   if (argc >= 3 && wcscmp(argv[1], L"click") == 0) return ClickControl(argv[2]);
+  if (argc >= 4 && wcscmp(argv[1], L"set-text") == 0) return SetControlText(argv[2], argv[3]);
   if (argc >= 3 && wcscmp(argv[1], L"hold-foreground") == 0) return HoldForeground(argv[2]);
   if (argc >= 2 && wcscmp(argv[1], L"close-window") == 0) return CloseWindow();
   if (argc < 3) {

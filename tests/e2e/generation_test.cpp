@@ -161,7 +161,7 @@ void GenerationScenario(const Context& context) {
     const char* count;
     const char* chars;
     bool some_names;
-  } cuts[] = {{"1000000", "2", true}, {"3", "2147483647", false}};
+  } cuts[] = {{"1000000", "2", true}, {"2147483647", "0", true}, {"3", "2147483647", false}};
   for (const CutCase& c : cuts) {
     SetText(b.count, c.count);
     SetText(b.chars, c.chars);
@@ -176,6 +176,10 @@ void GenerationScenario(const Context& context) {
     CHECK_TRUE(MessageBoxWideText(box) ==
                    L"列表已达上限，只生成了前 " + std::to_wstring(names) + L" 个名字。",
                what + "it names the names made (" + std::to_string(names) + ")");
+    // The box's own count has one line more: the empty one after the last
+    // line end.
+    CHECK_TRUE(static_cast<size_t>(SendMessageW(b.list, EM_GETLINECOUNT, 0, 0)) == names + 1,
+               what + "the box holds as many lines");
     if (c.some_names) {
       const size_t chars = std::strtoul(c.chars, nullptr, 10);
       CHECK_TRUE(names > 0 && list.substr(list.size() - 2) == L"\r\n" &&

@@ -138,13 +138,58 @@ void App::Activate() {
   Settle(window_);
 }
 
+namespace {
+
+// Wine 10 gives no reply at all to a message from another process whose
+// reply would pass about 2 MB (WM_GETTEXT of 1,048,000 characters times
+// out; 1,040,000 come back), and reading row by row costs some 0.5 ms a
+// row, so an edit box's text longer than this is read from its memory.
+constexpr DWORD_PTR kOneReply = 500'000;
+
+DWORD_PTR SendForResult(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(window, message, wparam, lparam, SMTO_NORMAL, 10000, &result);
+  return result;
+}
+
+// An edit box's text read from the memory that holds it: EM_GETHANDLE
+// gives the box's local memory handle, whose first pointer-sized field is
+// where the text is (as LocalLock reads it), `length` characters and a NUL.
+// False where any step fails.
+bool TextFromMemory(HWND box, DWORD_PTR length, std::wstring& text) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(box, &pid);
+  const tessavoid::win::ScopedHandle process(OpenProcess(PROCESS_VM_READ, FALSE, pid));
+  const auto handle = reinterpret_cast<const void*>(SendForResult(box, EM_GETHANDLE, 0, 0));
+  const void* where = nullptr;
+  SIZE_T got = 0;
+  if (!process || !handle ||
+      !ReadProcessMemory(process.get(), handle, &where, sizeof where, &got) || !where) {
+    return false;
+  }
+  text.assign(length + 1, L'\x1');
+  if (!ReadProcessMemory(process.get(), where, text.data(), text.size() * sizeof(wchar_t), &got) ||
+      got != text.size() * sizeof(wchar_t) || text.back() != L'\0') {
+    return false;
+  }
+  text.pop_back();
+  return true;
+}
+
+}  // namespace
+
 std::wstring WideText(HWND window) {
-  DWORD_PTR length = 0;
-  SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length);
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR got = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                      SMTO_NORMAL, 10000, &got);
+  const DWORD_PTR length = SendForResult(window, WM_GETTEXTLENGTH, 0, 0);
+  wchar_t class_name[16] = {};
+  GetClassNameW(window, class_name, 16);
+  std::wstring text;
+  if (length >= kOneReply && std::wstring(class_name) == L"Edit" &&
+      TextFromMemory(window, length, text)) {
+    return text;
+  }
+  text.assign(length + 1, L'\0');
+  const DWORD_PTR got =
+      SendForResult(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(got);
   return text;
 }

@@ -65,7 +65,8 @@ double SecondsBetween(LARGE_INTEGER a, LARGE_INTEGER b);
 std::wstring Folder(const std::wstring& exe);
 std::wstring EngineBeside(const std::wstring& exe);
 
-// Texts of windows in other processes, read with WM_GETTEXT. WideText is
+// Texts of windows in other processes, read with WM_GETTEXT (an edit box's
+// long text row by row, as Wine 10 does not carry it whole). WideText is
 // what the window holds and shows; Text is that converted to GBK by the
 // program's own conversion, so a check of what the user sees compares
 // WideText with an expected UTF-16 text instead.

@@ -9,6 +9,18 @@
 namespace tessavoid {
 namespace {
 
+// What the model gives a line of n characters of which `others` are no
+// ideograph, summed character by character as the budget does.
+uint64_t LineCost(uint64_t n, uint64_t others) {
+  using M = ShowCostModel;
+  if (n == 0) return M::kEmptyLine;
+  uint64_t cube = 0;
+  for (uint64_t k = 0; k < others; ++k) {
+    cube += (M::kPerOtherCharCubedPicos * (3 * k * k + 3 * k + 1) + 999) / 1000;
+  }
+  return M::kLine + n * M::kPerChar + n * n * M::kPerCharSquared + cube;
+}
+
 TEST(ListBudget, CostsFollowTheLinesOfTheText) {
   // A CR LF ends a line also across pieces, and also after a lead byte: the
   // box shows 81 as a character of its own and then the line end, so the
@@ -19,10 +31,7 @@ TEST(ListBudget, CostsFollowTheLinesOfTheText) {
   }
   EXPECT_EQ(budget.lines(), 4u);
   EXPECT_EQ(budget.bytes(), 11u);
-  using M = ShowCostModel;
-  const uint64_t one_char = M::kLine + M::kPerChar + M::kPerCharSquared;
-  const uint64_t two_chars = M::kLine + 2 * M::kPerChar + 4 * M::kPerCharSquared;
-  EXPECT_EQ(budget.show_cost(), two_chars + M::kEmptyLine + one_char + M::kEmptyLine);
+  EXPECT_EQ(budget.show_cost(), LineCost(2, 2) + LineCost(0, 0) + LineCost(1, 1) + LineCost(0, 0));
 
   // A piece that would pass a limit is not taken, and leaves the account.
   ListBudget small({4, UINT64_MAX});
@@ -65,27 +74,43 @@ TEST(ListBudget, CountsTheLinesAndCharactersTheBoxShows) {
   // hands them over from a set of odd length, and byte by byte.
   struct Case {
     std::string_view text;
-    std::vector<uint64_t> chars;  // per line
+    std::vector<uint64_t> chars;   // per line
+    std::vector<uint64_t> others;  // of them, no ideograph
   } cases[] = {
-      {"a\x80\r\n", {2}},                          // a€
-      {"\x80\x80\r\n\x80\r\n", {2, 1}},
-      {"\xFF\xC3\xC8\r\n\xC8\r\n", {2, 1}},        // U+F8F5 萌, then a half 萌
-      {"a\xC3\r\n\xC8\r\n", {2, 1}},                // a and half a 萌, then the other half
-      {"\xC3\x40\r\n\xFE\x31\r\n", {1, 2}},        // C3 40 is one character; FE before 1 is not
-      {"\xFF\r\n\r\n", {1, 0}},
+      {"a\x80\r\n", {2}, {2}},                          // a€
+      {"\x80\x80\r\n\x80\r\n", {2, 1}, {2, 1}},
+      {"\xFF\xC3\xC8\r\n\xC8\r\n", {2, 1}, {1, 1}},     // U+F8F5 萌, then a half 萌
+      {"a\xC3\r\n\xC8\r\n", {2, 1}, {2, 1}},             // a and half a 萌, then the other half
+      {"\xC3\x40\r\n\xFE\x31\r\n", {1, 2}, {0, 2}},     // C3 40 is one character; FE before 1 is not
+      {"\xFF\r\n\r\n", {1, 0}, {1, 0}},
+      {"\xA1\xA1\xA1\xEB萌\r\n", {3}, {2}},            // U+3000 and U+2030 are no ideographs
   };
-  using M = ShowCostModel;
   for (const Case& c : cases) {
     uint64_t cost = 0;
-    for (uint64_t n : c.chars) {
-      cost += n == 0 ? M::kEmptyLine : M::kLine + n * M::kPerChar + n * n * M::kPerCharSquared;
-    }
+    for (size_t i = 0; i < c.chars.size(); ++i) cost += LineCost(c.chars[i], c.others[i]);
     for (size_t step : {size_t{2}, size_t{1}}) {
       ListBudget budget(ListLimits::None());
       for (size_t i = 0; i < c.text.size(); i += step) ASSERT_TRUE(budget.Take(c.text.substr(i, step)));
       EXPECT_EQ(budget.lines(), c.chars.size()) << c.text << " in pieces of " << step;
       EXPECT_EQ(budget.show_cost(), cost) << c.text << " in pieces of " << step;
     }
+  }
+}
+
+TEST(ListBudget, OtherCharactersCostTheCubeOfTheirCount) {
+  // One name against the default limit: some 16,000 ideographs fit, but of
+  // U+2030 only some 4,100, as showing a line of them grows with the cube.
+  struct Case {
+    std::string_view character;
+    uint64_t fits, does_not;
+  } cases[] = {{"萌", 16'000, 16'100}, {"\xA1\xEB", 4'100, 4'200}, {"\xA1\xA1", 4'100, 4'200},
+               {"a", 4'100, 4'200}};
+  for (const Case& c : cases) {
+    ListBudget budget({SIZE_MAX, ListLimits::Default().show_cost});
+    uint64_t taken = 0;
+    while (taken < c.does_not && budget.Take(c.character)) ++taken;
+    EXPECT_GE(taken, c.fits) << c.character;
+    EXPECT_LT(taken, c.does_not) << c.character;
   }
 }
 
