@@ -242,10 +242,10 @@ class AccessibleHost {
 // Over queries of the list box's object, the program's memory grows by
 // no more than the same queries of the system's own object grow the
 // host's, and the later batches leave its handles where the first left
-// them: batches in turn, the host's and the program's. One object of each is held meanwhile, as a
-// screen reader holds one, so that COM keeps its connection instead of
-// making it anew. With `leak`, the driver adds about 1 KiB to the program
-// per query, and the judgment of memory must fail.
+// them: batches in turn, the host's and the program's. One object of each
+// is held meanwhile, as a screen reader holds one, so that COM keeps its
+// connection instead of making it anew. With `leak`, the driver adds about
+// 1 KiB to the program per query, and the judgment of memory must fail.
 void CheckNoLeakInProgram(const App& app, bool leak) {
   const tessavoid::win::ScopedHandle process(OpenProcess(
       PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | PROCESS_VM_OPERATION, FALSE, app.process_id()));
