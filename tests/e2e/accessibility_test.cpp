@@ -1,19 +1,21 @@
 // The edit boxes as a screen reader sees them: through the accessibility
 // interface, from another process. Each box has its name and the system's
-// role, value and state; asking a thousand times leaves nothing behind.
+// role, value and state; asking hundreds of times leaves no handles behind,
+// and no more memory than the same queries of the system's own object do.
 #include <windows.h>
 #include <oleacc.h>
 #include <servprov.h>
-#include <winternl.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "app/window_layout.h"
 #include "harness.h"
 #include "platform/accessible_name.h"
 #include "platform/gbk.h"
 #include "platform/scoped_win.h"
+#include "process_memory.h"
 #include "scenarios.h"
 
 namespace e2e {
@@ -138,96 +140,166 @@ void CheckBox(HWND main, const NameRow& row) {
   if (row.wrapped) CheckOneIdentity(*object, row.name, what);
 }
 
-// Handles of the process, from the system's handle list where
-// GetProcessHandleCount reports none (Wine's reports 0 for every process).
-DWORD HandleCount(HANDLE process, DWORD process_id) {
-  DWORD count = 0;
-  if (GetProcessHandleCount(process, &count) && count) return count;
-  struct Entry {
-    ULONG owner;
-    BYTE type, flags;
-    USHORT value;
-    PVOID object;
-    ULONG access;
-  };
-  struct List {
-    ULONG count;
-    Entry entries[1];
-  };
-  constexpr auto kSystemHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(16);
-  std::vector<BYTE> buffer(1 << 16);
-  ULONG needed = 0;
-  NTSTATUS status;
-  while ((status = NtQuerySystemInformation(kSystemHandleInformation, buffer.data(),
-                                            static_cast<ULONG>(buffer.size()), &needed)) ==
-         static_cast<NTSTATUS>(0xC0000004)) {  // STATUS_INFO_LENGTH_MISMATCH
-    buffer.resize(buffer.size() * 2);
-  }
-  if (status < 0) return 0;
-  const auto* list = reinterpret_cast<const List*>(buffer.data());
-  for (ULONG i = 0; i < list->count; ++i) count += list->entries[i].owner == process_id;
-  return count;
-}
-
-// The process's committed private memory: its regions summed, as Wine's
-// GetProcessMemoryInfo reports none.
-SIZE_T CommittedMemory(HANDLE process) {
-  SIZE_T total = 0;
-  MEMORY_BASIC_INFORMATION region;
-  const BYTE* at = nullptr;
-  while (VirtualQueryEx(process, at, &region, sizeof region) == sizeof region) {
-    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
-    const BYTE* next = static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize;
-    if (next <= at) break;
-    at = next;
-  }
-  return total;
-}
-
-// Committed memory of the process once it has settled: COM frees some of
-// what a burst of calls used a little later.
-SIZE_T SettledMemory(HANDLE process) {
-  SIZE_T last = 0;
-  for (int i = 0; i < 20; ++i) {
-    const SIZE_T now = CommittedMemory(process);
-    if (now == last) break;
-    last = now;
-    Sleep(500);
-  }
-  return last;
-}
-
-// Obtains, names and releases the list box's object `times` times.
-void Query(HWND box, int times) {
+// Obtains, names and releases the box's object `times` times, calling
+// `each` after every query.
+void Query(HWND box, int times, const std::function<void()>& each = [] {}) {
   for (int i = 0; i < times; ++i) {
     if (const AccessiblePtr object = ClientObject(box)) Name(*object);
+    each();
   }
 }
 
-void CheckNoLeakInProgram(const App& app) {
-  const tessavoid::win::ScopedHandle process(
-      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, app.process_id()));
+// A box of the driver's own that answers for itself with the system's
+// accessible object, in a process of its own (e2e_driver accessible-host):
+// what the same queries cost there is COM's own cost, which grows with
+// every object handed to another process on some Wines (Wine 8: about
+// 1 KiB an object).
+constexpr wchar_t kHostTitle[] = L"accessible-host";
+WNDPROC host_edit_proc = nullptr;
+
+LRESULT CALLBACK HostBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT) {
+    AccessiblePtr object;
+    if (SUCCEEDED(CreateStdAccessibleObject(box, OBJID_CLIENT, IID_IAccessible,
+                                            object.ReceiveVoid()))) {
+      return LresultFromObject(IID_IAccessible, wparam, object.get());
+    }
+  }
+  if (message == WM_CLOSE) PostQuitMessage(0);
+  return CallWindowProcW(host_edit_proc, box, message, wparam, lparam);
+}
+
+// Commits memory in another process, a page at a time, as a leak of the
+// given size per query would: it stands in for the program leaking.
+class InjectedLeak {
+ public:
+  InjectedLeak(HANDLE process, SIZE_T capacity)
+      : process_(process),
+        base_(static_cast<BYTE*>(
+            VirtualAllocEx(process, nullptr, capacity, MEM_RESERVE, PAGE_READWRITE))),
+        capacity_(capacity) {}
+  ~InjectedLeak() {
+    if (base_) VirtualFreeEx(process_, base_, 0, MEM_RELEASE);
+  }
+  InjectedLeak(const InjectedLeak&) = delete;
+  InjectedLeak& operator=(const InjectedLeak&) = delete;
+
+  bool valid() const { return base_ != nullptr; }
+  void Add(SIZE_T bytes) {
+    constexpr SIZE_T kPage = 4096;
+    leaked_ += bytes;
+    for (; committed_ < leaked_ && committed_ + kPage <= capacity_; committed_ += kPage) {
+      VirtualAllocEx(process_, base_ + committed_, kPage, MEM_COMMIT, PAGE_READWRITE);
+    }
+  }
+
+ private:
+  HANDLE process_;
+  BYTE* base_;
+  SIZE_T capacity_, leaked_ = 0, committed_ = 0;
+};
+
+constexpr int kBatchQueries = 300, kBatches = 2;
+// A leak of about 1 KiB a query must show; the program's objects may cost
+// up to half that more than the system's alone, which also covers the
+// heap's growth in steps of 64 KiB.
+constexpr long long kAllowancePerQuery = 512;
+
+// The host of the system's object: e2e_driver accessible-host, started
+// and closed again.
+class AccessibleHost {
+ public:
+  AccessibleHost() : host_(SelfPath(), L"", kHostTitle) {
+    WaitFor([&] {
+      box_ = FindProcessWindow(host_.process_id(), L"Edit", kHostTitle);
+      return box_ != nullptr;
+    }, 20000);
+    process_.Reset(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
+                               host_.process_id()));
+  }
+  ~AccessibleHost() {
+    if (box_) PostMessageW(box_, WM_CLOSE, 0, 0);
+    host_.WaitExit(5000);
+  }
+  AccessibleHost(const AccessibleHost&) = delete;
+  AccessibleHost& operator=(const AccessibleHost&) = delete;
+
+  bool ready() const { return box_ && process_.valid(); }
+  HWND box() const { return box_; }
+  HANDLE process() const { return process_.get(); }
+
+ private:
+  static std::wstring SelfPath() {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return self;
+  }
+  App host_;
+  HWND box_ = nullptr;
+  tessavoid::win::ScopedHandle process_;
+};
+
+// Over queries of the list box's object, the program's memory grows by
+// no more than the same queries of the system's own object grow the
+// host's, and the later batches leave its handles where the first left
+// them: batches in turn, the host's and the program's. One object of each
+// is held meanwhile, as a screen reader holds one, so that COM keeps its
+// connection instead of making it anew. With `leak`, the driver adds about
+// 1 KiB to the program per query, and the judgment of memory must fail.
+void CheckNoLeakInProgram(const App& app, bool leak) {
+  const tessavoid::win::ScopedHandle process(OpenProcess(
+      PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | PROCESS_VM_OPERATION, FALSE, app.process_id()));
   CHECK_TRUE(process.valid(), "open the program's process");
-  if (!process) return;
+  const AccessibleHost host;
+  CHECK_TRUE(host.ready(), "the host of the system's object starts");
+  if (!process || !host.ready()) return;
+  InjectedLeak injected(process.get(), kBatches * kBatchQueries * 1024 + (1 << 16));
+  CHECK_TRUE(!leak || injected.valid(), "memory can be reserved in the program");
+
   HWND box = app.Control(ids::kNameList);
   Query(box, 50);  // warm-up: first-use allocations of COM and the marshalling
-  const DWORD handles_before = HandleCount(process.get(), app.process_id());
-  const SIZE_T memory_before = SettledMemory(process.get());
-  constexpr int kQueries = 1000;
-  Query(box, kQueries);
-  const DWORD handles_after = HandleCount(process.get(), app.process_id());
-  const SIZE_T memory_after = SettledMemory(process.get());
-  std::printf("%d queries: handles %lu -> %lu, committed memory %lu -> %lu bytes\n", kQueries,
-              handles_before, handles_after, static_cast<unsigned long>(memory_before),
-              static_cast<unsigned long>(memory_after));
+  Query(host.box(), 50);
+  const AccessiblePtr held = ClientObject(box), held_by_host = ClientObject(host.box());
+  const SIZE_T program_before = CommittedOutsideStacks(SettledMemory(process.get()));
+  const SIZE_T host_before = CommittedOutsideStacks(SettledMemory(host.process()));
+  const std::function<void()> each = [&] {
+    if (leak) injected.Add(1024);
+  };
+  DWORD handles_before = 0;
+  for (int i = 0; i < kBatches; ++i) {
+    Query(host.box(), kBatchQueries);
+    Query(box, kBatchQueries, each);
+    // COM's handles for the connection are there after the first batch.
+    if (i == 0) handles_before = HandleCount(process.get(), app.process_id());
+  }
+  const long long program_grown =
+      static_cast<long long>(CommittedOutsideStacks(SettledMemory(process.get()))) -
+      static_cast<long long>(program_before);
+  const long long host_grown =
+      static_cast<long long>(CommittedOutsideStacks(SettledMemory(host.process()))) -
+      static_cast<long long>(host_before);
+  // Threads that the system started for the calls end when they have
+  // been idle a while, and their handles with them.
+  DWORD handles_after = 0;
+  WaitFor([&] {
+    handles_after = HandleCount(process.get(), app.process_id());
+    return handles_after <= handles_before + 5;
+  }, 20000);
+
+  const long long allowance = kBatches * kBatchQueries * kAllowancePerQuery;
+  std::printf("%d queries each, outside the threads' stacks: the program grew by %lld bytes,"
+              " the host by %lld (allowance %lld)%s; the program's handles after the first"
+              " batch and the last: %lu -> %lu\n",
+              kBatches * kBatchQueries, program_grown, host_grown, allowance,
+              leak ? ", 1 KiB a query added" : "", handles_before, handles_after);
   CHECK_TRUE(handles_before > 0, "the program's handles can be counted");
-  CHECK_TRUE(memory_before > 0, "the program's memory can be measured");
   CHECK_TRUE(handles_after <= handles_before + 5, "handles stay flat over the queries");
-  // Wine's COM keeps about 1 KiB of every object it hands to another
-  // process, the system's own accessible objects included; the margin
-  // allows for that and for the heap's growth in steps.
-  CHECK_TRUE(memory_after <= memory_before + kQueries * 2048 + 1024 * 1024,
-             "memory stays within COM's own cost over the queries");
+  const bool within = program_grown <= host_grown + allowance;
+  if (leak) {
+    CHECK_TRUE(!within, "a leak of 1 KiB a query is more than COM's own cost");
+  } else {
+    CHECK_TRUE(within, "memory grows by no more than COM's own cost over the queries");
+  }
 }
 
 // The wrapper itself, in this process, where the object that a query
@@ -268,7 +340,10 @@ void CheckWrapperIdentity() {
 
 }  // namespace
 
+// args: none, or "leak" for the judgment of memory alone, with the leak
+// that it must catch.
 void AccessibilityScenario(const Context& context) {
+  const bool leak = !context.args.empty() && context.args[0] == L"leak";
   CoInitialize(nullptr);
   {
     App app(context.exe);
@@ -276,13 +351,30 @@ void AccessibilityScenario(const Context& context) {
     CHECK_TRUE(main != nullptr, "the main window appears");
     if (main) {
       SetText(app.Control(ids::kCountBox), "12");
-      for (const NameRow& row : kNames) CheckBox(main, row);
-      CheckNoLeakInProgram(app);
+      if (!leak) {
+        for (const NameRow& row : kNames) CheckBox(main, row);
+      }
+      CheckNoLeakInProgram(app, leak);
     }
   }
-  CheckWrapperFreedByLastRelease();
-  CheckWrapperIdentity();
+  if (!leak) {
+    CheckWrapperFreedByLastRelease();
+    CheckWrapperIdentity();
+  }
   CoUninitialize();
+}
+
+int ServeAccessibleObject() {
+  CoInitialize(nullptr);
+  HWND box = CreateWindowExW(0, L"EDIT", kHostTitle, WS_POPUP | WS_VISIBLE, 0, 0, 40, 20,
+                             nullptr, nullptr, nullptr, nullptr);
+  host_edit_proc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HostBoxProc)));
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+  DestroyWindow(box);
+  CoUninitialize();
+  return 0;
 }
 
 }  // namespace e2e

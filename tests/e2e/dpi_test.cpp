@@ -16,6 +16,7 @@
 #include "harness.h"
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
+#include "platform/library.h"
 #include "platform/scoped_win.h"
 #include "scenarios.h"
 #include "screen.h"
@@ -359,12 +360,31 @@ void CheckManifest(const std::wstring& exe) {
              "and dpiAware true/pm for Windows 7 and 8.1");
 }
 
+// This process is aware of each monitor's dpi (its manifest), as the
+// program is: one that is not is shown a virtual 96 dpi and scaled
+// coordinates, by Windows and by Wine from 10 on.
+bool DriverIsPerMonitorAware() {
+  using GetContextFunction = DPI_AWARENESS_CONTEXT(WINAPI*)();
+  using GetAwarenessFunction = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  const auto get_context = tessavoid::win::SystemFunction<GetContextFunction>(
+      L"user32.dll", "GetThreadDpiAwarenessContext");
+  const auto get_awareness = tessavoid::win::SystemFunction<GetAwarenessFunction>(
+      L"user32.dll", "GetAwarenessFromDpiAwarenessContext");
+  return get_context && get_awareness &&
+         get_awareness(get_context()) == DPI_AWARENESS_PER_MONITOR_AWARE;
+}
+
 }  // namespace
 
-// args: the dpi the prefix is set to.
+// args: the dpi the prefix is set to. Nothing else is judged unless the
+// screen is at that dpi.
 void DpiScenario(const Context& context) {
   const UINT dpi = static_cast<UINT>(std::stoi(context.args.at(0)));
-  CHECK_TRUE(tessavoid::win::ScreenDpi() == dpi, "the screen is at" + At(dpi));
+  CHECK_TRUE(DriverIsPerMonitorAware(), "the driver is aware of each monitor's dpi");
+  const UINT screen = tessavoid::win::ScreenDpi();
+  CHECK_TRUE(screen == dpi,
+             "the screen is" + At(dpi) + " (seen: " + std::to_string(screen) + ")");
+  if (screen != dpi) return;
   CheckManifest(context.exe);
 
   App app(context.exe);

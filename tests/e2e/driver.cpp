@@ -1,7 +1,7 @@
 // End-to-end scenarios, each run as: e2e_driver.exe SCENARIO PATH\TessavoID.exe
 // Tool commands for scripts: e2e_driver.exe window-rect [TITLE] | close-window |
 //   click FORM_NAME (a control's form name, e.g. 按钮1) | set-text FORM_NAME TEXT |
-//   hold-foreground SECONDS
+//   hold-foreground SECONDS; and for the accessibility scenario: accessible-host
 #include <windows.h>
 
 #include <cstdio>
@@ -106,6 +106,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc >= 4 && wcscmp(argv[1], L"set-text") == 0) return SetControlText(argv[2], argv[3]);
   if (argc >= 3 && wcscmp(argv[1], L"hold-foreground") == 0) return HoldForeground(argv[2]);
   if (argc >= 2 && wcscmp(argv[1], L"close-window") == 0) return CloseWindow();
+  if (argc >= 2 && wcscmp(argv[1], L"accessible-host") == 0) return e2e::ServeAccessibleObject();
   if (argc < 3) {
     std::fprintf(stderr, "usage: e2e_driver SCENARIO PATH\\TessavoID.exe [ARGS...]\n");
     return 2;

@@ -23,6 +23,11 @@ struct Scenario {
 
 const Scenario* FindScenario(const wchar_t* name);
 
+// e2e_driver accessible-host: a box that answers with the system's own
+// accessible object, until it is closed; the accessibility scenario's
+// measure of what COM itself costs.
+int ServeAccessibleObject();
+
 // Scenario groups, one file each.
 void LayoutScenario(const Context&);
 void DpiScenario(const Context&);
