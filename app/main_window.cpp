@@ -78,9 +78,9 @@ LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
   return 0;
 }
 
-void OnCommand(WPARAM wparam, LPARAM lparam) {
+void OnCommand(HWND window, WPARAM wparam, LPARAM lparam) {
   const HWND control = reinterpret_cast<HWND>(lparam);
-  if (control && HIWORD(wparam) == BN_CLICKED) RunClickHandler(GetDlgCtrlID(control));
+  if (control && HIWORD(wparam) == BN_CLICKED) RunClickHandler(window, GetDlgCtrlID(control));
 }
 
 // Edit boxes: black text on white.
@@ -135,7 +135,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_CREATE:
       return OnCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam));
     case WM_COMMAND:
-      OnCommand(wparam, lparam);
+      OnCommand(window, wparam, lparam);
       return 0;
     case WM_DRAWITEM:
       DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
@@ -166,7 +166,6 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
 }  // namespace
 
 HWND MainWindow() { return g_main_window; }
-HWND Control(int id) { return GetDlgItem(g_main_window, id); }
 
 HWND OpenMainWindow(HINSTANCE instance) {
   // One image serves as both the large and the small icon. The window takes
