@@ -5,6 +5,7 @@
 #include "app/accessible_names.h"
 #include "app/control_factory.h"
 #include "app/control_ids.h"
+#include "app/label_drawing.h"
 #include "app/event_bindings.h"
 #include "app/keyboard.h"
 #include "app/main_window_class.h"
@@ -13,7 +14,6 @@
 #include "platform/dpi.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
-#include "resources/resource_ids.h"
 
 namespace tessavoid {
 
@@ -33,11 +33,6 @@ win::ScopedIcon g_icon;
 // The controls' font when it is made for the window's dpi; null while the
 // default GUI font serves as it is.
 win::ScopedFont g_font;
-
-HICON LoadAppIcon(HINSTANCE instance) {
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON,
-                                       kAppIconWidth, kAppIconHeight, LR_DEFAULTCOLOR));
-}
 
 // The window opens sized for the screen's dpi; the monitor that it is on
 // may have another. Then it takes its size at that dpi, centred.
@@ -172,11 +167,9 @@ HWND OpenMainWindow(HINSTANCE instance) {
   // both from its class; setting them on the window as well would only make
   // the system convert the image twice more.
   g_icon.Reset(LoadAppIcon(instance));
-  if (!RegisterMainWindowClass(instance, MainWindowProc, g_icon.get())) return nullptr;
-  HWND window = CreateMainWindow(instance);
+  HWND window = BuildMainWindow(instance, MainWindowProc, g_icon.get());
   if (!window) return nullptr;
-  ShowWindow(window, SW_SHOWNORMAL);
-  SetForegroundWindow(window);
+  ShowMainWindow(window);
   return window;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_layout.h"
+#include "app/control_table.h"
 #include "harness.h"
 #include "platform/accessible_name.h"
 #include "platform/gbk.h"
