@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/control_ids.h"
-#include "app/window_layout.h"
+#include "app/control_table.h"
 #include "platform/accessible_name.h"
 
 namespace tessavoid {

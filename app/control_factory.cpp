@@ -3,13 +3,12 @@
 #include <iterator>
 
 #include "app/main_window_class.h"
-#include "app/window_layout.h"
+#include "app/control_table.h"
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
 #include "platform/gbk.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
-#include "skin/label_paint.h"
 
 namespace tessavoid {
 
@@ -80,11 +79,6 @@ void SetControlFont(HWND window, HFONT font) {
   for (const ControlSpec& entry : kControls) {
     SendMessageW(GetDlgItem(window, entry.id), WM_SETFONT, handle, FALSE);
   }
-}
-
-void DrawLabel(const DRAWITEMSTRUCT& item) {
-  if (item.CtlType != ODT_STATIC || !FindControlSpec(static_cast<int>(item.CtlID))) return;
-  win::PaintLabel(item, GetSysColorBrush(COLOR_3DFACE), RGB(0, 0, 0));
 }
 
 }  // namespace tessavoid

@@ -25,8 +25,4 @@ win::ScopedFont MakeControlFont(UINT dpi);
 // without redrawing them.
 void SetControlFont(HWND window, HFONT font);
 
-// Draws an owner-drawn label of the table: black text, transparent, on the
-// 3-D face colour, one line centred vertically or laid out from the top.
-void DrawLabel(const DRAWITEMSTRUCT& item);
-
 }  // namespace tessavoid

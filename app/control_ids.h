@@ -1,7 +1,7 @@
 // The main window's controls by what they do, with their Win32 ids
 // (GWLP_ID). Tests and assistive tools find the controls by these ids; the
 // controls' form names (按钮1, 编辑框生成列表, ...) stand with them in the
-// table of controls (app/window_layout.h). The main window itself is found
+// table of controls (app/control_table.h). The main window itself is found
 // by its class name, below.
 #pragma once
 

@@ -1,15 +1,14 @@
 #include "app/copy_list.h"
 
 #include "app/control_ids.h"
-#include "app/main_window.h"
 #include "platform/clipboard.h"
 #include "platform/edit_box.h"
 #include "platform/message_box.h"
 
 namespace tessavoid {
 
-void CopyListToClipboard() {
-  const std::wstring text = win::ReadEditWideText(Control(ids::kNameList));
+void CopyListToClipboard(HWND window) {
+  const std::wstring text = win::ReadEditWideText(GetDlgItem(window, ids::kNameList));
   bool copied = false;
   {
     win::Clipboard clipboard;  // no owner window

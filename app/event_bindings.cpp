@@ -12,22 +12,22 @@ namespace {
 
 struct ClickBinding {
   int control_id;
-  void (*handler)();
+  void (*handler)(HWND window);
 };
 
 const ClickBinding kClickBindings[] = {
     {ids::kGenerateButton, &GenerateList},
     {ids::kRemoveDuplicatesButton, &RemoveDuplicateLines},
     {ids::kCopyButton, &CopyListToClipboard},
-    {ids::kForumButton, &OpenForumPage},
+    {ids::kForumButton, [](HWND) { OpenForumPage(); }},
 };
 
 }  // namespace
 
-bool RunClickHandler(int control_id) {
+bool RunClickHandler(HWND window, int control_id) {
   for (const ClickBinding& binding : kClickBindings) {
     if (binding.control_id == control_id) {
-      binding.handler();
+      binding.handler(window);
       return true;
     }
   }

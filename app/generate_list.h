@@ -1,6 +1,8 @@
 // The generate button, and the program-wide text of the last draw.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 namespace tessavoid {
@@ -11,7 +13,7 @@ extern std::string g_last_picked_char;
 // Releases g_last_picked_char (at exit).
 void ReleaseLastPickedChar();
 
-// Click of 按钮1: fills 编辑框生成列表 with random names.
-void GenerateList();
+// Click of 按钮1: fills 编辑框生成列表 of `window` with random names.
+void GenerateList(HWND window);
 
 }  // namespace tessavoid

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/window_layout.h"
+#include "app/control_table.h"
 
 namespace tessavoid {
 

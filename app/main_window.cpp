@@ -5,6 +5,7 @@
 #include "app/accessible_names.h"
 #include "app/control_factory.h"
 #include "app/control_ids.h"
+#include "app/label_drawing.h"
 #include "app/event_bindings.h"
 #include "app/keyboard.h"
 #include "app/main_window_class.h"
@@ -13,7 +14,6 @@
 #include "platform/dpi.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
-#include "resources/resource_ids.h"
 
 namespace tessavoid {
 
@@ -33,11 +33,6 @@ win::ScopedIcon g_icon;
 // The controls' font when it is made for the window's dpi; null while the
 // default GUI font serves as it is.
 win::ScopedFont g_font;
-
-HICON LoadAppIcon(HINSTANCE instance) {
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON,
-                                       kAppIconWidth, kAppIconHeight, LR_DEFAULTCOLOR));
-}
 
 // The window opens sized for the screen's dpi; the monitor that it is on
 // may have another. Then it takes its size at that dpi, centred.
@@ -78,9 +73,9 @@ LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
   return 0;
 }
 
-void OnCommand(WPARAM wparam, LPARAM lparam) {
+void OnCommand(HWND window, WPARAM wparam, LPARAM lparam) {
   const HWND control = reinterpret_cast<HWND>(lparam);
-  if (control && HIWORD(wparam) == BN_CLICKED) RunClickHandler(GetDlgCtrlID(control));
+  if (control && HIWORD(wparam) == BN_CLICKED) RunClickHandler(window, GetDlgCtrlID(control));
 }
 
 // Edit boxes: black text on white.
@@ -135,7 +130,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_CREATE:
       return OnCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam));
     case WM_COMMAND:
-      OnCommand(wparam, lparam);
+      OnCommand(window, wparam, lparam);
       return 0;
     case WM_DRAWITEM:
       DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
@@ -166,18 +161,15 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
 }  // namespace
 
 HWND MainWindow() { return g_main_window; }
-HWND Control(int id) { return GetDlgItem(g_main_window, id); }
 
 HWND OpenMainWindow(HINSTANCE instance) {
   // One image serves as both the large and the small icon. The window takes
   // both from its class; setting them on the window as well would only make
   // the system convert the image twice more.
   g_icon.Reset(LoadAppIcon(instance));
-  if (!RegisterMainWindowClass(instance, MainWindowProc, g_icon.get())) return nullptr;
-  HWND window = CreateMainWindow(instance);
+  HWND window = BuildMainWindow(instance, MainWindowProc, g_icon.get());
   if (!window) return nullptr;
-  ShowWindow(window, SW_SHOWNORMAL);
-  SetForegroundWindow(window);
+  ShowMainWindow(window);
   return window;
 }
 

@@ -13,8 +13,4 @@ HWND OpenMainWindow(HINSTANCE instance);
 // The window, from its creation event on; null before.
 HWND MainWindow();
 
-// The control of the main window with the given id (GWLP_ID). Handlers
-// address the controls through it.
-HWND Control(int id);
-
 }  // namespace tessavoid

@@ -3,6 +3,7 @@
 #include "app/control_ids.h"
 #include "platform/dpi.h"
 #include "platform/gbk.h"
+#include "resources/resource_ids.h"
 
 namespace tessavoid {
 
@@ -20,6 +21,8 @@ RECT ControlRect(const ControlSpec& entry, UINT dpi) {
   return {left, top, left + win::Scale(entry.width, dpi), top + win::Scale(entry.height, dpi)};
 }
 
+namespace {
+
 bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC procedure, HICON icon) {
   WNDCLASSEXW cls = {};
   cls.cbSize = sizeof cls;
@@ -33,11 +36,24 @@ bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC procedure, HICON icon) 
   return RegisterClassExW(&cls) != 0;
 }
 
-HWND CreateMainWindow(HINSTANCE instance) {
+}  // namespace
+
+HICON LoadAppIcon(HINSTANCE instance) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON,
+                                       kAppIconWidth, kAppIconHeight, LR_DEFAULTCOLOR));
+}
+
+HWND BuildMainWindow(HINSTANCE instance, WNDPROC procedure, HICON icon) {
+  if (!RegisterMainWindowClass(instance, procedure, icon)) return nullptr;
   const RECT rect = MainWindowRect(win::ScreenDpi());
   return CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
                          kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
                          rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
+}
+
+void ShowMainWindow(HWND window) {
+  ShowWindow(window, SW_SHOWNORMAL);
+  SetForegroundWindow(window);
 }
 
 }  // namespace tessavoid

@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "app/window_layout.h"
+#include "app/control_table.h"
 #include "namelist/paste_budget.h"
 #include "platform/message_box.h"
 #include "platform/paste_guard.h"

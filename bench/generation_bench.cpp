@@ -27,20 +27,6 @@ using namespace tessavoid;
 
 constexpr unsigned kSeed = 12345;
 
-// The boxes hold fixed texts, the custom set is empty (so the built-in set
-// is drawn from) and the generator is the C library's.
-class FixedSource final : public NameSource {
- public:
-  FixedSource(std::string count, std::string chars) : count_(count), chars_(chars) {}
-  std::string_view NameCount() override { return count_; }
-  std::string_view CharsPerName() override { return chars_; }
-  std::string_view CharacterSet() override { return {}; }
-  int NextRandom() override { return std::rand() & 0x7FFF; }
-
- private:
-  std::string count_, chars_;
-};
-
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -52,12 +38,16 @@ struct CoreRun {
 };
 
 CoreRun RunCore(long names, int chars) {
-  FixedSource source(std::to_string(names), std::to_string(chars));
+  // The boxes' texts as a click reads them, the custom set empty (so the
+  // built-in set is drawn from), and the C library's generator.
+  const std::string count = std::to_string(names), per_name = std::to_string(chars);
   TextSink sink;
   std::string last;
   std::srand(kSeed);
   const auto start = std::chrono::steady_clock::now();
-  const GenerationStats stats = GenerateNames(source, last, sink, ListLimits::None());
+  const GenerationStats stats =
+      GenerateNames(NameRequest{count, per_name, {}}, [] { return std::rand() & 0x7FFF; }, last,
+                    sink, ListLimits::None());
   const double seconds = SecondsSince(start);
   return {stats, sink.text(), seconds};
 }

@@ -23,13 +23,13 @@
 
 #include "app/control_factory.h"
 #include "app/control_ids.h"
+#include "app/label_drawing.h"
 #include "app/main_window_class.h"
-#include "app/window_layout.h"
+#include "app/control_table.h"
 #include "online/page_addresses.h"
 #include "platform/dpi.h"
 #include "platform/http_read.h"
 #include "platform/library.h"
-#include "resources/resource_ids.h"
 #include "skinning/engine_loader.h"
 #include "skinning/skin_table.h"
 
@@ -43,11 +43,6 @@ struct Steps {
   bool restrict = false;
 };
 Steps g_steps;
-
-HICON AppIcon(HINSTANCE instance) {
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON,
-                                       kAppIconWidth, kAppIconHeight, LR_DEFAULTCOLOR));
-}
 
 // The program's own loading of the engine; attached, through the program's
 // call, only with the step.
@@ -103,13 +98,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (g_steps.restrict) win::RestrictLibrarySearch();
   OleInitialize(nullptr);
 
-  if (!RegisterMainWindowClass(instance, FloorProc, g_steps.icon ? AppIcon(instance) : nullptr)) {
-    return 1;
-  }
-  HWND window = CreateMainWindow(instance);
+  HWND window =
+      BuildMainWindow(instance, FloorProc, g_steps.icon ? LoadAppIcon(instance) : nullptr);
   if (!window) return 1;
-  ShowWindow(window, SW_SHOWNORMAL);
-  SetForegroundWindow(window);
+  ShowMainWindow(window);
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

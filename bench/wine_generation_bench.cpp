@@ -1,4 +1,4 @@
-// Under Wine: a click of the generate button for 10,000 and 40,000 names of
+// Under Wine: a click of the generate button for 1,000, 10,000 and 40,000 names of
 // two characters, timed from the driving process, against one WM_SETTEXT of
 // the same text into the same box; and a click of the remove-duplicates
 // button on as many names of four characters against one WM_SETTEXT of its
@@ -45,6 +45,41 @@ ClickTimes ClickAgainstSetText(HWND button, HWND list) {
   return t;
 }
 
+// Where a click's time goes beside the list's one WM_SETTEXT: a click that
+// makes no name (the button, the wait cursor, reading the three boxes,
+// emptying the list box), and the caret put at the end of a list of
+// `text` and scrolled into view, sent from here after its WM_SETTEXT.
+void PrintWhereTheRestGoes(HWND button, HWND count_box, HWND list, const std::wstring& text,
+                           const char* names) {
+  double empty_click = 1e9, show_end = 1e9, empty_command = 1e9;
+  SetText(count_box, "0");
+  for (int round = 0; round < 3; ++round) {
+    LARGE_INTEGER a, b;
+    QueryPerformanceCounter(&a);
+    ClickAndWait(button);
+    QueryPerformanceCounter(&b);
+    empty_click = std::min(empty_click, SecondsBetween(a, b));
+    // The same handler through the window's WM_COMMAND, without the button's
+    // press and release.
+    QueryPerformanceCounter(&a);
+    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+    QueryPerformanceCounter(&b);
+    empty_command = std::min(empty_command, SecondsBetween(a, b));
+    SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    QueryPerformanceCounter(&a);
+    const LRESULT end = SendMessageW(list, WM_GETTEXTLENGTH, 0, 0);
+    SendMessageW(list, EM_SETSEL, static_cast<WPARAM>(end), end);
+    SendMessageW(list, EM_SCROLLCARET, 0, 0);
+    QueryPerformanceCounter(&b);
+    show_end = std::min(show_end, SecondsBetween(a, b));
+  }
+  SetText(count_box, names);
+  std::printf("  of it: a click that makes no name %.4f s, %.4f s of it without the button's "
+              "press; the end of the list shown after its WM_SETTEXT %.4f s\n",
+              empty_click, empty_command, show_end);
+}
+
 }  // namespace
 
 void BenchGenerationScenario(const Context& context) {
@@ -52,7 +87,7 @@ void BenchGenerationScenario(const Context& context) {
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   HWND list = app.Control(ids::kNameList);
   SetText(app.Control(ids::kCharsBox), "2");
-  for (const char* names : {"10000", "40000"}) {
+  for (const char* names : {"1000", "10000", "40000"}) {
     SetText(app.Control(ids::kCountBox), names);
     double click = 1e9, floor = 1e9;
     size_t lines = 0, characters = 0;
@@ -66,6 +101,8 @@ void BenchGenerationScenario(const Context& context) {
     std::printf("generate %s names: %zu lines, %zu characters, best of 3: %.3f s; one WM_SETTEXT "
                 "of the same text: %.3f s; ratio %.2f\n",
                 names, lines, characters, click, floor, floor / click);
+    PrintWhereTheRestGoes(app.Control(ids::kGenerateButton), app.Control(ids::kCountBox), list,
+                          WideText(list), names);
 
     // Remove duplicates on a list of that many lines with few repeats.
     double dedup = 1e9, set = 1e9;

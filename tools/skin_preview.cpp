@@ -9,12 +9,14 @@
 
 #include "app/control_factory.h"
 #include "app/control_ids.h"
+#include "app/label_drawing.h"
 #include "app/main_window_class.h"
-#include "app/window_layout.h"
+#include "app/control_table.h"
 #include "platform/dpi.h"
 #include "platform/edit_box.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
+#include "resources/resource_ids.h"
 #include "skinning/engine_loader.h"
 
 namespace {
@@ -55,10 +57,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   // Held until the window is gone, at the end of the program.
   const win::ScopedIcon icon(static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, 0)));
-  RegisterMainWindowClass(instance, PreviewProc, icon.get());
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON, 16, 16, 0)));
   // Created for the screen's dpi, then laid out for the window's own.
-  HWND window = CreateMainWindow(instance);
+  HWND window = BuildMainWindow(instance, PreviewProc, icon.get());
+  if (!window) return 1;
   const UINT dpi = win::WindowDpi(window);
   win::MoveWindowTo(window, MainWindowRect(dpi));
   const win::ScopedFont font = MakeControlFont(dpi);
@@ -71,8 +73,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // Without an engine the layout shows plain.
   AttachSkin(skin.data(), skin.size());
 
-  ShowWindow(window, SW_SHOWNORMAL);
-  SetForegroundWindow(window);
+  ShowMainWindow(window);
   SetFocus(GetDlgItem(window, ids::kGenerateButton));
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

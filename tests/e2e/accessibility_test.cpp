@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "app/window_layout.h"
+#include "app/control_table.h"
 #include "harness.h"
 #include "platform/accessible_name.h"
 #include "platform/gbk.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/window_layout.h"
+#include "app/control_table.h"
 #include "harness.h"
 #include "platform/gbk.h"
 #include "scenarios.h"

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "app/window_layout.h"
+#include "app/control_table.h"
 
 namespace e2e {
 

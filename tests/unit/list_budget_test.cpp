@@ -31,7 +31,11 @@ TEST(ListBudget, CostsFollowTheLinesOfTheText) {
   }
   EXPECT_EQ(budget.lines(), 4u);
   EXPECT_EQ(budget.bytes(), 11u);
-  EXPECT_EQ(budget.show_cost(), LineCost(2, 2) + LineCost(0, 0) + LineCost(1, 1) + LineCost(0, 0));
+  // In nanoseconds: "ab" 15,000 + 2 x 17,000 + 4 x 30 + 2 (its cube,
+  // rounded up per character), "\x81" 15,000 + 17,000 + 30 + 1, and
+  // 250 for each empty line.
+  EXPECT_EQ(budget.show_cost(), 49'122u + 250u + 32'031u + 250u);
+  EXPECT_EQ(LineCost(2, 2) + LineCost(0, 0) + LineCost(1, 1) + LineCost(0, 0), 81'653u);
 
   // A piece that would pass a limit is not taken, and leaves the account.
   ListBudget small({4, UINT64_MAX});

@@ -13,19 +13,21 @@
 namespace tessavoid {
 namespace {
 
-// The boxes as texts, a scripted generator, and a record of every read.
-class FakeSource : public NameSource {
- public:
+// The boxes' texts as a click read them, and a scripted generator that
+// counts its calls.
+struct FakeBoxes {
   std::string count, chars, set;
   std::vector<int> randoms;
-  size_t next = 0;
-  int count_reads = 0, chars_reads = 0, set_reads = 0;
+  size_t calls = 0;
 
-  std::string_view NameCount() override { return ++count_reads, count; }
-  std::string_view CharsPerName() override { return ++chars_reads, chars; }
-  std::string_view CharacterSet() override { return ++set_reads, set; }
-  int NextRandom() override { return randoms.empty() ? 0 : randoms[next++ % randoms.size()]; }
+  NameRequest Request() const { return {count, chars, set}; }
+  int NextRandom() { return randoms.empty() ? 0 : randoms[calls++ % randoms.size()]; }
 };
+
+GenerationStats Generate(FakeBoxes& boxes, std::string& last, ListSink& sink,
+                         ListLimits limits = ListLimits::Default()) {
+  return GenerateNames(boxes.Request(), [&] { return boxes.NextRandom(); }, last, sink, limits);
+}
 
 class RecordingSink : public ListSink {
  public:
@@ -39,13 +41,13 @@ class RecordingSink : public ListSink {
 };
 
 TEST(NameGeneration, ThreeNamesOfTwoDefaultCharacters) {
-  FakeSource source;
+  FakeBoxes source;
   source.count = "3";
   source.chars = "2";
   source.randoms = {0, 1, 2, 3, 50, 51};  // positions 1, 2->1, 3, 4->3, 51, 52->51
   RecordingSink sink;
   std::string last;
-  const GenerationStats stats = GenerateNames(source, last, sink);
+  const GenerationStats stats = Generate(source, last, sink);
   EXPECT_EQ(sink.text, "萌萌\r\n月月\r\n欣欣\r\n");
   EXPECT_EQ(sink.text.size(), 18u);
   EXPECT_EQ(stats.draws, 6u);
@@ -56,18 +58,35 @@ TEST(NameGeneration, ThreeNamesOfTwoDefaultCharacters) {
   EXPECT_EQ(sink.appends, expected);
 }
 
-TEST(NameGeneration, BoxesAreReadAnewPerNameAndPerDraw) {
-  FakeSource source;
-  source.count = "4";
-  source.chars = "3";
-  source.set = "ab";
-  RecordingSink sink;
-  std::string last;
-  GenerateNames(source, last, sink);
-  EXPECT_EQ(source.count_reads, 1);
-  EXPECT_EQ(source.chars_reads, 4);
-  EXPECT_EQ(source.set_reads, 12);
-  EXPECT_EQ(sink.text, "ababab\r\nababab\r\nababab\r\nababab\r\n");
+TEST(NameGeneration, TheBoxesTextsServeEveryNameAndEveryDraw) {
+  // The texts read once stand for every read of the boxes: the characters
+  // per name for every name, the set for every draw, which consults the
+  // generator once, and not at all for a set of one byte.
+  struct Case {
+    const char* count;
+    const char* chars;
+    const char* set;
+    size_t random_calls;
+    const char* list;
+  } cases[] = {
+      {"4", "3", "ab", 12, "ababab\r\nababab\r\nababab\r\nababab\r\n"},
+      {"2", "\xA3\xB3", "abc", 6, "ababc\r\nababab\r\n"},  // full-width 3
+      {"3", "2", "x", 0, "xx\r\nxx\r\nxx\r\n"},
+      {"0", "5", "ab", 0, ""},
+      {"3", "0", "ab", 0, "\r\n\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    FakeBoxes source;
+    source.count = c.count;
+    source.chars = c.chars;
+    source.set = c.set;
+    source.randoms = {0, 1, 2, 3, 1, 0};
+    RecordingSink sink;
+    std::string last;
+    Generate(source, last, sink);
+    EXPECT_EQ(source.calls, c.random_calls) << c.count << " x " << c.chars << " of " << c.set;
+    EXPECT_EQ(sink.text, c.list) << c.count << " x " << c.chars << " of " << c.set;
+  }
 }
 
 TEST(NameGeneration, CountsOfZeroOrLess) {
@@ -83,18 +102,18 @@ TEST(NameGeneration, CountsOfZeroOrLess) {
       {"abc", "3", ""},
   };
   for (const Case& c : cases) {
-    FakeSource source;
+    FakeBoxes source;
     source.count = c.count;
     source.chars = c.chars;
     RecordingSink sink;
     std::string last = "x";
-    GenerateNames(source, last, sink);
+    Generate(source, last, sink);
     EXPECT_EQ(sink.text, c.list) << c.count << " names of " << c.chars;
   }
 }
 
 TEST(NameGeneration, ACutListHoldsWholeNamesOnly) {
-  FakeSource source;
+  FakeBoxes source;
   source.count = "1000000000";
   source.chars = "2";
   source.set = "甲乙";
@@ -104,7 +123,7 @@ TEST(NameGeneration, ACutListHoldsWholeNamesOnly) {
   // 6 bytes per name: two whole names, then the third name's first unit;
   // its second unit would pass the limit, and the third name is taken back.
   const GenerationStats stats =
-      GenerateNames(source, last, sink, {14, ListLimits::Default().show_cost});
+      Generate(source, last, sink, {14, ListLimits::Default().show_cost});
   EXPECT_TRUE(stats.stopped_at_limit);
   EXPECT_EQ(sink.text, "甲乙\r\n甲乙\r\n");
   EXPECT_EQ(stats.names, 2u);
@@ -117,24 +136,26 @@ TEST(NameGeneration, TheShowCostCutsLongNamesAndManyNames) {
   struct Case {
     const char* count;
     const char* chars;
-    uint64_t max_names;  // the cut falls at or below this many names
+    uint64_t min_names, max_names;  // the cut falls within these
   } cases[] = {
-      {"3", "2147483647", 0},  // one line far too long to show: no name at all
-      {"1", "100000", 0},
-      // Long names cost more to show than their bytes: the cost cuts first.
-      {"1000", "1000", 400},
-      {"20000", "600", 800},
+      {"3", "2147483647", 0, 0},  // one line far too long to show: no name at all
+      {"1", "100000", 0, 0},
+      // Long names cost more to show than their bytes: the cost cuts first,
+      // after some hundreds of names of 1.2 to 2 KB.
+      {"1000", "1000", 100, 400},
+      {"20000", "600", 200, 800},
   };
   for (const Case& c : cases) {
-    FakeSource source;
+    FakeBoxes source;
     source.count = c.count;
     source.chars = c.chars;
     source.randoms = {0, 7, 13};
     RecordingSink sink;
     std::string last;
-    const GenerationStats stats = GenerateNames(source, last, sink);
+    const GenerationStats stats = Generate(source, last, sink);
     const std::string what = std::string(c.count) + " x " + c.chars;
     EXPECT_TRUE(stats.stopped_at_limit) << what;
+    EXPECT_GE(stats.names, c.min_names) << what;
     EXPECT_LE(stats.names, c.max_names) << what;
     EXPECT_EQ(sink.text.size(), stats.bytes) << what;
     EXPECT_EQ(stats.names * (std::strtoull(c.chars, nullptr, 10) * 2 + 2), stats.bytes) << what;
@@ -154,14 +175,14 @@ TEST(NameGeneration, ShortNamesOfAnySetFitWhole) {
       {"\x80\x80\xFF\xFF", "10000"},
   };
   for (const Case& c : cases) {
-    FakeSource source;
+    FakeBoxes source;
     source.count = c.count;
     source.chars = "1";
     source.set = c.set;
     source.randoms = {0, 1, 2, 3, 4};
     RecordingSink sink;
     std::string last;
-    const GenerationStats stats = GenerateNames(source, last, sink);
+    const GenerationStats stats = Generate(source, last, sink);
     EXPECT_FALSE(stats.stopped_at_limit) << c.set;
     EXPECT_EQ(stats.names, std::strtoull(c.count, nullptr, 10)) << c.set;
     EXPECT_EQ(stats.lines, stats.names) << c.set;
@@ -198,7 +219,6 @@ TEST(NameGeneration, ListsWithinTheLimitsAreWhatTheAlgorithmMakes) {
                                 0x40, 0x7F, 0x31, 'a',  0x20, 0xA3, 0xB1, 0x00};
   uint32_t state = 18;
   auto next = [&] { return (state = state * 1103515245u + 12345u) >> 16 & 0x7FFF; };
-  int mismatches = 0;
   for (int i = 0; i < 20000; ++i) {
     std::string set;
     const int length = static_cast<int>(next() % 9);
@@ -207,27 +227,30 @@ TEST(NameGeneration, ListsWithinTheLimitsAreWhatTheAlgorithmMakes) {
       set.push_back(static_cast<char>(r % 4 == 0 ? r >> 2 & 0xFF : pool[r % std::size(pool)]));
     }
     if (set.find('\0') != std::string::npos) set.resize(set.find('\0'));  // a box holds no NUL
-    FakeSource source;
+    FakeBoxes source;
     source.count = std::to_string(next() % 40);
     source.chars = std::to_string(static_cast<int>(next() % 8) - 1);
     source.set = set;
     for (int r = 0; r < 7; ++r) source.randoms.push_back(static_cast<int>(next()));
     RecordingSink sink;
     std::string last;
-    const GenerationStats stats = GenerateNames(source, last, sink);
+    const GenerationStats stats = Generate(source, last, sink);
     const std::string stated = ListAsStated(source.count, source.chars, set, source.randoms);
-    if (stats.stopped_at_limit || sink.text != stated) ++mismatches;
+    std::string input = source.count + " names of " + source.chars + " from set";
+    for (unsigned char b : set) input += " " + std::to_string(b);
+    input += ", rand";
+    for (int r : source.randoms) input += " " + std::to_string(r);
+    ASSERT_FALSE(stats.stopped_at_limit) << input;
+    ASSERT_EQ(sink.text, stated) << input;
   }
-  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(NameGeneration, PickRandomCharReplacesLastPicked) {
-  FakeSource source;
-  source.set = "abc";
-  source.randoms = {2};
   std::string last = "old";
-  PickRandomChar(source, last);
+  PickRandomChar("abc", [] { return 2; }, last);
   EXPECT_EQ(last, "c");
+  PickRandomChar("", [] { return 50; }, last);  // the built-in set's last character
+  EXPECT_EQ(last, "欣");
 }
 
 }  // namespace

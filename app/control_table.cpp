@@ -1,4 +1,4 @@
-#include "app/window_layout.h"
+#include "app/control_table.h"
 
 namespace tessavoid {
 
