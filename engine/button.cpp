@@ -19,8 +19,26 @@ using tessavoid::win::Scale;
 using tessavoid::win::ScopedPen;
 using tessavoid::win::ScopedSelect;
 
+// What a paint of the button depends on beyond its text, which only
+// WM_SETTEXT changes and which always repaints.
+struct ButtonLook {
+  ButtonState state = tessavoid::skin::kNormal;
+  bool focused = false;
+  RECT client = {};
+  UINT dpi = 0;
+  const Theme* theme = nullptr;
+
+  bool operator==(const ButtonLook& o) const {
+    return state == o.state && focused == o.focused && EqualRect(&client, &o.client) &&
+           dpi == o.dpi && theme == o.theme;
+  }
+};
+
 struct ButtonStateData {
   bool hot = false;
+  // The look of the last paint, and whether one has been made.
+  bool painted = false;
+  ButtonLook last;
 };
 
 ButtonState StateOf(HWND hwnd, const ButtonStateData& s) {
@@ -29,6 +47,16 @@ ButtonState StateOf(HWND hwnd, const ButtonStateData& s) {
   if (s.hot) return tessavoid::skin::kHot;
   if (GetFocus() == hwnd) return tessavoid::skin::kFocused;
   return tessavoid::skin::kNormal;
+}
+
+ButtonLook LookOf(HWND hwnd, const ButtonStateData& s, const Theme* theme) {
+  ButtonLook look;
+  look.state = StateOf(hwnd, s);
+  look.focused = GetFocus() == hwnd;
+  GetClientRect(hwnd, &look.client);
+  look.dpi = DpiOf(hwnd);
+  look.theme = theme;
+  return look;
 }
 
 void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& theme) {
@@ -97,7 +125,11 @@ LRESULT HandleButton(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM 
       PAINTSTRUCT ps;
       const HDC dc = msg == WM_PAINT ? BeginPaint(hwnd, &ps) : reinterpret_cast<HDC>(wp);
       PaintButton(hwnd, dc, s, *theme);
-      if (msg == WM_PAINT) EndPaint(hwnd, &ps);
+      if (msg == WM_PAINT) {
+        EndPaint(hwnd, &ps);
+        s.last = LookOf(hwnd, s, theme);
+        s.painted = true;
+      }
       return 0;
     }
     case WM_MOUSEMOVE:
@@ -113,15 +145,22 @@ LRESULT HandleButton(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM 
       RepaintNow(hwnd);
       break;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      // The default draws nothing itself here: the press, the release and
+      // the focus it changes arrive as BM_SETSTATE, WM_SETFOCUS and
+      // WM_KILLFOCUS, each painted over below. Painting again is needed
+      // only when the look has changed since the last paint.
+      return DefaultThenPaint(hwnd, msg, wp, lp, [hwnd, &s, theme] {
+        if (!s.painted || !(LookOf(hwnd, s, theme) == s.last)) RepaintNow(hwnd);
+      });
+    case WM_LBUTTONDBLCLK:
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:
     case WM_SETTEXT:
-    case WM_CAPTURECHANGED:
     case WM_UPDATEUISTATE:
     case BM_SETSTATE:
     case BM_SETSTYLE:
