@@ -1,9 +1,12 @@
 // Push buttons: a gradient face for each state (normal, hot, pressed,
-// focused, disabled), a border, and the caption centred on it.
+// focused, disabled), a border, and the caption centred on it, in a font
+// with the Chinese glyphs (a message box's button is the system's, with
+// the system's text and the message font).
 #include <windows.h>
 #include <commctrl.h>
 
 #include "engine/dress.h"
+#include "engine/font_swap.h"
 #include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
@@ -21,6 +24,7 @@ using tessavoid::win::ScopedSelect;
 
 struct ButtonStateData {
   bool hot = false;
+  tessavoid::win::ScopedFont font;  // made in place of the one it was given
 };
 
 ButtonState StateOf(HWND hwnd, const ButtonStateData& s) {
@@ -91,6 +95,8 @@ LRESULT HandleButton(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM 
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
+    case WM_SETFONT:
+      return SetFontWithChineseGlyphs(hwnd, s.font, wp, lp);
     case WM_PAINT:
     case WM_PRINTCLIENT: {
       if (!theme) break;
@@ -141,6 +147,7 @@ bool DressButton(HWND window) {
   const LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
   if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) return false;
   if (!ButtonSubclass::Install(window)) return false;
+  SwapCurrentFont(window);
   InvalidateRect(window, nullptr, TRUE);
   return true;
 }
