@@ -33,12 +33,9 @@ class CharCosts {
   // What one more character, an ideograph or not, adds to a line of `line`.
   uint64_t Next(const LineChars& line, bool ideograph) const {
     const uint64_t n = std::min(line.n, kLongestCharged);
-    if (!box_.wraps) {
-      using S = SingleLineCostModel;
-      return (n == 0 ? S::kLine : 0) + S::kPerChar;
-    }
-    return ShowCostModel::CharCost(n, std::min(line.others, kLongestCharged), ideograph,
-                                   box_.row_chars);
+    const uint64_t others = std::min(line.others, kLongestCharged);
+    if (!box_.wraps) return SingleLineCostModel::CharCost(n, others, ideograph);
+    return ShowCostModel::CharCost(n, others, ideograph, box_.row_chars);
   }
   // What a line end adds after a line of `line`.
   uint64_t End(const LineChars& line) const {

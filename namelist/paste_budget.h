@@ -34,11 +34,24 @@ struct PasteBox {
 // up to about 2,700 characters is shaped as a whole, which grows with the
 // square of its length to some 50 to 75 ms (2,500 characters, either
 // locale); a longer one is not, and costs 0.3 to 0.8 us a character (0.1
-// to 0.25 s for 500,000). The model stands at twice the largest short
-// line, and 1 us a character; in nanoseconds.
+// to 0.25 s for 500,000). A run of characters that are no ideographs
+// (digits) is laid out as one word, with the square of its length: 64,000
+// digits took 4.6 s under Wine 8 and 3.9 s under Wine 10 (zh_CN.UTF-8),
+// 1.1 ns and 0.95 ns times the square. The model stands at twice the
+// largest short line, 1 us a character, and 1.5 ns times the square of the
+// count of characters that are no ideograph; in nanoseconds (the square's
+// in picoseconds), charged character by character as the list's model is.
 struct SingleLineCostModel {
   static constexpr uint64_t kLine = 150'000'000;
   static constexpr uint64_t kPerChar = 1'000;
+  static constexpr uint64_t kPerOtherCharSquaredPicos = 1'500;
+
+  // The cost of one more character on a line of n characters, k of them no
+  // ideograph.
+  static constexpr uint64_t CharCost(uint64_t n, uint64_t k, bool ideograph) {
+    return (n == 0 ? kLine : 0) + kPerChar +
+           (ideograph ? 0 : (kPerOtherCharSquaredPicos * (2 * k + 1) + 999) / 1000);
+  }
 };
 
 // Whether a character counts as an ideograph in the list's model, which

@@ -155,12 +155,24 @@ TEST(PasteBudget, LinesOfTheBoxAndOfThePasteCountApart) {
 
 TEST(PasteBudget, ASingleLineBoxDoesNotWrap) {
   // The line that a multi-line box cuts goes into a single-line box whole;
-  // what bounds a single line is its bytes.
+  // what bounds a single line of ideographs is its bytes.
   const PasteBox single{false, 7};
   EXPECT_GT(LongestLine(single), LongestLine({true, 7}));
   const size_t bytes = ListLimits::Default().bytes;
-  EXPECT_EQ(FitPaste(u"", Repeat(u'a', 2 * bytes), u"", single, ListLimits::Default()).units,
-            bytes);
+  EXPECT_EQ(FitPaste(u"", Repeat(u'萌', bytes), u"", single, ListLimits::Default()).units,
+            bytes / 2);
+  // A run of other characters it lays out as one word, with the square of
+  // its length: some 73,000 of them reach the cost limit, the box's own
+  // text of the same kind counting with them.
+  for (const char16_t other : {u'7', u'a', u'\u2030'}) {
+    const uint64_t k = FitPaste(u"", Repeat(other, 500'000), u"", single, ListLimits::Default()).chars;
+    EXPECT_TRUE(k > 70'000 && k < 75'000) << int(other) << ": " << k;
+    EXPECT_EQ(FitPaste(Repeat(other, k - 10), Repeat(other, 50), u"", single,
+                       ListLimits::Default())
+                  .chars,
+              10u)
+        << int(other);
+  }
 
   // It takes the first line of a paste only, as its own paste does.
   for (const auto& [pasted, first] : {std::pair<std::u16string_view, std::u16string_view>{
