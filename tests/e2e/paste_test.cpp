@@ -149,8 +149,9 @@ void PasteScenario(const Context& context) {
   // message, and the box holds a start of the text, whole characters, as
   // many as the message says. In the set box what it costs to show cuts the
   // line, also of digits or U+2030, which the box wraps as one word at a far
-  // higher cost; in a count box, its bytes, by every way of pasting. The cut
-  // is one replacement that undoes; typing goes on past the limit.
+  // higher cost; in a count box, its bytes, by every way of pasting, or for
+  // digits, which it lays out as one word too, their cost. The cut is one
+  // replacement that undoes; typing goes on past the limit.
   std::wstring longer;
   const std::wstring pattern = L"萌月天神儿璇梅媚夜汪凝紫玲雪\U00020000";
   while (CharsOf(longer) + CharsOf(pattern) <= 500'000) longer += pattern;
@@ -168,6 +169,7 @@ void PasteScenario(const Context& context) {
                {set, "编辑框自定义字", Way::kCtrlV, digits, "digits"},
                {set, "编辑框自定义字", Way::kCtrlV, per_mille, "U+2030"},
                {count, "编辑框个数", Way::kCtrlV, longer, "characters"},
+               {count, "编辑框个数", Way::kCtrlV, digits, "digits"},
                {count, "编辑框个数", Way::kShiftInsert, longer, "characters"},
                {count, "编辑框个数", Way::kMessage, longer, "characters"},
                {count, "编辑框个数", Way::kContextMenu, longer, "characters"}};
@@ -201,9 +203,10 @@ void PasteScenario(const Context& context) {
       SendMessageW(c.box, EM_UNDO, 0, 0);
       CHECK_TRUE(WideText(c.box).empty(), what + "undo takes the cut text out");
     } else {
+      // A long run of digits is laid out again after the key, for seconds.
       TypeText(L"x");
-      Settle(app.window());
-      CHECK_TRUE(WideText(c.box) == held + L"x", what + "a key typed after it goes in");
+      CHECK_TRUE(WaitFor([&] { return WideText(c.box) == held + L"x"; }, 15000),
+                 what + "a key typed after it goes in");
     }
   }
 
