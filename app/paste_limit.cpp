@@ -5,6 +5,7 @@
 
 #include "app/control_table.h"
 #include "namelist/paste_budget.h"
+#include "platform/gbk.h"
 #include "platform/message_box.h"
 #include "platform/paste_guard.h"
 
@@ -21,10 +22,12 @@ void TellPasteWasCut(HWND, const PasteFit& fit) {
 }
 
 // A single-line box takes the first line of what is pasted, as its own
-// paste does; what of it fits is what keeps the box within the list's limits.
+// paste does; what of it fits is what keeps the box within the list's limits,
+// each character charged as the list charges its GBK form.
 PasteFit FitWithinListLimits(std::u16string_view before, std::u16string_view clip,
                              std::u16string_view after, const PasteBox& box) {
-  return FitPaste(before, box.wraps ? clip : FirstLine(clip), after, box, ListLimits::Default());
+  return FitPaste(before, box.wraps ? clip : FirstLine(clip), after, box, ListLimits::Default(),
+                  &win::IsGbkIdeograph);
 }
 
 constexpr win::PasteRules kPasteRules = {&FitWithinListLimits, &TellPasteWasCut};

@@ -7,7 +7,9 @@
 // the single-line model for the count box) and the ratio measured / model,
 // the larger of the two times taken (at most 1 where the model bounds the
 // cost).
-// Usage (under Wine): bench_editbox.exe
+// Usage (under Wine): bench_editbox.exe [digits]
+//   digits: lines of the digits 0-9, which the boxes lay out as one word,
+//   in the count box only and at lengths up to 64,000.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -68,8 +71,12 @@ bool PutOnClipboard(HWND owner, const std::wstring& text) {
   return put;
 }
 
+bool g_digits = false;
+
 std::wstring Line(size_t chars) {
-  static const std::wstring kSet = L"萌月天神儿璇梅媚夜汪凝紫玲雪女恋魂淡晶婧女铃可心馨欣";
+  static const std::wstring kIdeographs = L"萌月天神儿璇梅媚夜汪凝紫玲雪女恋魂淡晶婧女铃可心馨欣";
+  static const std::wstring kDigits = L"0123456789";
+  const std::wstring& kSet = g_digits ? kDigits : kIdeographs;
   std::wstring line;
   for (size_t i = 0; i < chars; ++i) line += kSet[static_cast<size_t>(std::rand()) % kSet.size()];
   return line;
@@ -95,7 +102,8 @@ void Measure(HWND box, const std::wstring& line, int rounds, double& set, double
 
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
+  g_digits = argc > 1 && std::wcscmp(argv[1], L"digits") == 0;
   InitCommonControls();
   std::srand(7);
   HWND parent = CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 377, 308,
@@ -103,11 +111,14 @@ int wmain() {
   const BoxSpec specs[] = {{"count", false, 176, 56, 48, 22},
                            {"set", true, 32, 8, 88, 248},
                            {"list", true, 256, 10, 96, 248}};
-  const std::vector<size_t> single_lengths = {1000, 2500, 2800, 4000, 16000, 64000, 250000, 500000};
+  const std::vector<size_t> single_lengths =
+      g_digits ? std::vector<size_t>{1000, 4000, 8000, 16000, 32000, 64000}
+               : std::vector<size_t>{1000, 2500, 2800, 4000, 16000, 64000, 250000, 500000};
   const std::vector<size_t> multi_lengths = {1000, 4000, 10000, 16000};
   std::printf("%-6s %4s %8s %12s %12s %12s %7s\n", "box", "row", "chars", "WM_SETTEXT",
               "WM_PASTE", "model", "ratio");
   for (const BoxSpec& spec : specs) {
+    if (g_digits && spec.multi_line) continue;
     HWND box = MakeBox(parent, spec);
     PasteBox kind;
     kind.wraps = spec.multi_line;
@@ -118,7 +129,8 @@ int wmain() {
       double set = 0, paste = 0;
       Measure(box, Line(chars), chars <= 16000 && !spec.multi_line ? 3 : 1, set, paste);
       const double measured = std::max(set, paste);
-      const double model = static_cast<double>(ShowLineCost(kind, chars)) / 1e9;
+      const double model =
+          static_cast<double>(ShowLineCost(kind, chars, true, g_digits ? chars : 0)) / 1e9;
       std::printf("%-6s %4u %8zu %10.3f s %10.3f s %10.3f s %7.2f\n", spec.name,
                   spec.multi_line ? kind.row_chars : 0u, chars, set, paste, model,
                   measured / model);

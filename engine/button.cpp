@@ -1,9 +1,12 @@
 // Push buttons: a gradient face for each state (normal, hot, pressed,
-// focused, disabled), a border, and the caption centred on it.
+// focused, disabled), a border, and the caption centred on it, in a font
+// with the Chinese glyphs (a message box's button is the system's, with
+// the system's text and the message font).
 #include <windows.h>
 #include <commctrl.h>
 
 #include "engine/dress.h"
+#include "engine/font_swap.h"
 #include "engine/paint.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
@@ -39,6 +42,7 @@ struct ButtonStateData {
   // The look of the last paint, and whether one has been made.
   bool painted = false;
   ButtonLook last;
+  tessavoid::win::ScopedFont font;  // made in place of the one it was given
 };
 
 ButtonState StateOf(HWND hwnd, const ButtonStateData& s) {
@@ -119,6 +123,8 @@ LRESULT HandleButton(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM 
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
+    case WM_SETFONT:
+      return SetFontWithChineseGlyphs(hwnd, s.font, wp, lp);
     case WM_PAINT:
     case WM_PRINTCLIENT: {
       if (!theme) break;
@@ -180,6 +186,7 @@ bool DressButton(HWND window) {
   const LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
   if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) return false;
   if (!ButtonSubclass::Install(window)) return false;
+  SwapCurrentFont(window);
   InvalidateRect(window, nullptr, TRUE);
   return true;
 }

@@ -4,11 +4,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <utility>
-
 #include "engine/dress.h"
+#include "engine/font_swap.h"
 #include "engine/subclass.h"
-#include "platform/chinese_font.h"
 #include "platform/dialog_text.h"
 #include "platform/scoped_win.h"
 
@@ -23,12 +21,8 @@ struct DialogTextState {
 
 LRESULT HandleDialogText(HWND hwnd, DialogTextState& state, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_SETFONT: {
-      // The font it replaces is freed only once the control holds the new one.
-      tessavoid::win::ScopedFont previous = std::move(state.font);
-      const HFONT font = tessavoid::win::FontWithChineseGlyphs(reinterpret_cast<HFONT>(wp), state.font);
-      return DefSubclassProc(hwnd, msg, reinterpret_cast<WPARAM>(font), lp);
-    }
+    case WM_SETFONT:
+      return SetFontWithChineseGlyphs(hwnd, state.font, wp, lp);
     default:
       break;
   }

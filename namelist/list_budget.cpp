@@ -16,11 +16,11 @@ bool ListBudget::TakeBytes(std::string_view piece) {
   // A character is counted at its first byte, as an ideograph where that
   // byte can begin one; a lead byte that then stands alone is no ideograph.
   auto add_other = [&] {
-    cost += NextOtherCharCost(others);
+    cost += M::OtherCharShare(others);
     ++others;
   };
   auto add_char = [&](bool ideograph) {
-    cost += NextCharCost(chars);
+    cost += M::CharShare(chars);
     ++chars;
     if (!ideograph) add_other();
   };
@@ -47,7 +47,7 @@ bool ListBudget::TakeBytes(std::string_view piece) {
       after_cr = true;
     } else {
       after_lead = IsGbkLeadByte(byte);
-      lead_is_ideograph = after_lead && IsIdeographLead(byte);
+      lead_is_ideograph = after_lead && M::IsIdeographLead(byte);
       add_char(lead_is_ideograph);
     }
   }

@@ -41,6 +41,39 @@ struct ShowCostModel {
   static constexpr uint64_t kPerChar = 17'000;
   static constexpr uint64_t kPerCharSquared = 30;
   static constexpr uint64_t kPerOtherCharCubedPicos = 100;
+
+  // The list box's rows hold 7 full-width characters. A box of other rows
+  // wraps a line into more or fewer of them, and the wrap terms (the square
+  // and the cube) go with the list box's rows over the box's own.
+  static constexpr uint32_t kRowChars = 7;
+
+  // Whether a two-byte character with this first byte is an ideograph.
+  static constexpr bool IsIdeographLead(unsigned char lead) {
+    return (lead >= 0x81 && lead <= 0xA0) || (lead >= 0xB0 && lead <= 0xF7);
+  }
+
+  // What the n+1-th character of a line adds to the cost of showing it: the
+  // line's own cost with its first character, and the character's share of
+  // the line's square.
+  static constexpr uint64_t CharShare(uint64_t n, uint32_t row_chars = kRowChars) {
+    return (n == 0 ? kLine : 0) + kPerChar +
+           kPerCharSquared * (2 * n + 1) * kRowChars / (row_chars == 0 ? 1 : row_chars);
+  }
+  // What a character that is no ideograph adds on top, with k such
+  // characters before it in the line: its share of the line's cube, rounded
+  // up to nanoseconds.
+  static constexpr uint64_t OtherCharShare(uint64_t k, uint32_t row_chars = kRowChars) {
+    const uint64_t row = row_chars == 0 ? 1 : row_chars;
+    return (kPerOtherCharCubedPicos * (3 * k * k + 3 * k + 1) * kRowChars + 1000 * row - 1) /
+           (1000 * row);
+  }
+  // The cost of one more character on a line of n characters, k of them no
+  // ideograph. A line's cost is the sum over its characters, so it depends
+  // on how many of each kind it holds, not on their order.
+  static constexpr uint64_t CharCost(uint64_t n, uint64_t k, bool ideograph,
+                                     uint32_t row_chars = kRowChars) {
+    return CharShare(n, row_chars) + (ideograph ? 0 : OtherCharShare(k, row_chars));
+  }
 };
 
 // The list's limits. The cost limit of 8 s in the model's terms keeps the
@@ -76,7 +109,7 @@ class ListBudget {
     if (piece.size() == 2 && !after_cr_ && !after_lead_) {
       const auto lead = static_cast<unsigned char>(piece[0]);
       if (IsGbkLeadByte(lead) && CanBeGbkTrailByte(static_cast<unsigned char>(piece[1]))) {
-        return TakeCharacter(IsIdeographLead(lead));
+        return TakeCharacter(ShowCostModel::IsIdeographLead(lead));
       }
       if (piece[0] == '\r' && piece[1] == '\n') return TakeLineEnd();
     }
@@ -88,28 +121,12 @@ class ListBudget {
   uint64_t lines() const { return lines_; }  // lines ended by CR LF
 
  private:
-  // Whether a two-byte character with this first byte is an ideograph.
-  static bool IsIdeographLead(unsigned char lead) {
-    return (lead >= 0x81 && lead <= 0xA0) || (lead >= 0xB0 && lead <= 0xF7);
-  }
-  // The cost of the n+1-th character of a line: the line's own cost with its
-  // first character, and each character's share of the line's square.
-  static uint64_t NextCharCost(uint64_t n) {
-    using M = ShowCostModel;
-    return (n == 0 ? M::kLine : 0) + M::kPerChar + M::kPerCharSquared * (2 * n + 1);
-  }
-  // The share of the k+1-th character of a line that is no ideograph in the
-  // line's cube, rounded up to nanoseconds.
-  static uint64_t NextOtherCharCost(uint64_t k) {
-    return (ShowCostModel::kPerOtherCharCubedPicos * (3 * k * k + 3 * k + 1) + 999) / 1000;
-  }
   // Whether `bytes` more and a cost of `cost` in all stay within the limits.
   bool Fits(size_t bytes, uint64_t cost) const {
     return bytes <= limits_.bytes - bytes_ && cost <= limits_.show_cost && cost >= cost_;
   }
   bool TakeCharacter(bool ideograph) {
-    const uint64_t cost =
-        cost_ + NextCharCost(line_chars_) + (ideograph ? 0 : NextOtherCharCost(line_others_));
+    const uint64_t cost = cost_ + ShowCostModel::CharCost(line_chars_, line_others_, ideograph);
     if (!Fits(2, cost)) return false;
     bytes_ += 2;
     cost_ = cost;

@@ -7,29 +7,61 @@ namespace tessavoid {
 namespace {
 
 uint64_t Add(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
-uint64_t Mul(uint64_t a, uint64_t b) { return a != 0 && b > UINT64_MAX / a ? UINT64_MAX : a * b; }
 
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-// ShowLineCost for one box.
-class LineCost {
+// Past this many characters a line is far beyond any limit already; the
+// shares are taken as this long line's, so that they cannot overflow.
+constexpr uint64_t kLongestCharged = uint64_t{1} << 24;
+
+// The characters of a line: how many, and how many of them no ideograph.
+struct LineChars {
+  uint64_t n = 0;
+  uint64_t others = 0;
+};
+
+// The cost of the characters of one box, one at a time.
+class CharCosts {
  public:
-  explicit LineCost(const PasteBox& box) : box_(box) {}
-  uint64_t operator()(uint64_t n, bool ended) const { return ShowLineCost(box_, n, ended); }
+  CharCosts(const PasteBox& box, IdeographTest is_ideograph)
+      : box_(box), is_ideograph_(is_ideograph) {}
+
   bool wraps() const { return box_.wraps; }
+  bool IsIdeograph(char16_t u) const { return !IsHighSurrogate(u) && is_ideograph_(u); }
+
+  // What one more character, an ideograph or not, adds to a line of `line`.
+  uint64_t Next(const LineChars& line, bool ideograph) const {
+    const uint64_t n = std::min(line.n, kLongestCharged);
+    const uint64_t others = std::min(line.others, kLongestCharged);
+    if (!box_.wraps) return SingleLineCostModel::CharCost(n, others, ideograph);
+    return ShowCostModel::CharCost(n, others, ideograph, box_.row_chars);
+  }
+  // What a line end adds after a line of `line`.
+  uint64_t End(const LineChars& line) const {
+    return box_.wraps && line.n == 0 ? ShowCostModel::kEmptyLine : 0;
+  }
 
  private:
   PasteBox box_;
+  IdeographTest is_ideograph_;
+};
+
+// The first line of the text after the selection, which joins the open line
+// of what comes before it.
+struct JoinedLine {
+  LineChars chars;
+  uint64_t cost = 0;  // of these characters on a line of their own
 };
 
 // Keeps account of a text unit by unit: the cost of its lines ended so far,
-// the characters of the line still open, its GBK bytes at most, and its
-// characters. A CR counts as a character until an LF after it makes the
-// two one line end.
+// the open line's characters and cost, alone and with `joined` after them,
+// its GBK bytes at most, and its characters. A CR waits for the unit after
+// it: with an LF the two are one line end, else the CR is a character.
 class Meter {
  public:
-  explicit Meter(const LineCost& cost) : cost_(cost) {}
+  Meter(const CharCosts& costs, const JoinedLine& joined)
+      : costs_(costs), joined_(joined), joined_cost_(joined.cost) {}
 
   // Whether a cut may fall before `u`: not inside a surrogate pair, and not
   // between CR and LF.
@@ -44,39 +76,80 @@ class Meter {
       return;
     }
     after_high_ = IsHighSurrogate(u);
-    if (after_cr_ && u == u'\n') {
+    if (after_cr_) {
       after_cr_ = false;
-      if (cost_.wraps()) {
-        closed_ = Add(closed_, cost_(open_ - 1, true));
-        open_ = 0;
-      } else {
-        ++open_;  // one line shows both as they are
+      if (u == u'\n') {
+        if (costs_.wraps()) {
+          EndLine();
+        } else {  // one line shows both as they are
+          AddToLine(false);
+          AddToLine(false);
+        }
+        return;
       }
-      return;
+      AddToLine(false);  // a lone CR stands in the line
     }
-    after_cr_ = u == u'\r';
-    ++open_;
     ++chars_;
+    if (u == u'\r') {
+      after_cr_ = true;
+    } else {
+      AddToLine(costs_.IsIdeograph(u));
+    }
   }
 
   void Take(std::u16string_view text) {
     for (const char16_t u : text) Take(u);
   }
 
-  // The cost of the text with `chars` more characters on its open line,
-  // that line ended or not.
-  uint64_t CostWith(uint64_t chars, bool ended) const {
-    return Add(closed_, cost_(Add(open_, chars), ended));
+  // The cost of the text with the joined line after its open line, and a
+  // line end after both when `ended`. A CR still waiting stands in the line.
+  uint64_t CostJoined(bool ended) const {
+    LineChars line{open_.n + joined_.chars.n, open_.others + joined_.chars.others};
+    uint64_t cost = Add(closed_, joined_cost_);
+    if (after_cr_) {
+      cost = Add(cost, costs_.Next(line, false));
+      ++line.n;
+    }
+    return ended ? Add(cost, costs_.End(line)) : cost;
   }
 
   uint64_t bytes() const { return bytes_; }
   uint64_t chars() const { return chars_; }
-  uint64_t open_chars() const { return open_; }
+  // The open line, a waiting CR in it, and its cost on its own.
+  JoinedLine OpenLine() const {
+    JoinedLine line{open_, open_cost_};
+    if (after_cr_) {
+      line.cost = Add(line.cost, costs_.Next(line.chars, false));
+      ++line.chars.n;
+      ++line.chars.others;
+    }
+    return line;
+  }
 
  private:
-  const LineCost& cost_;
+  // One more character on the open line: its cost counts on the line alone,
+  // and as the last of the joined line, which costs the same whatever the
+  // order of its characters.
+  void AddToLine(bool ideograph) {
+    open_cost_ = Add(open_cost_, costs_.Next(open_, ideograph));
+    const LineChars with{open_.n + joined_.chars.n, open_.others + joined_.chars.others};
+    joined_cost_ = Add(joined_cost_, costs_.Next(with, ideograph));
+    ++open_.n;
+    if (!ideograph) ++open_.others;
+  }
+  void EndLine() {
+    closed_ = Add(closed_, Add(open_cost_, costs_.End(open_)));
+    open_ = {};
+    open_cost_ = 0;
+    joined_cost_ = joined_.cost;
+  }
+
+  const CharCosts& costs_;
+  JoinedLine joined_;
   uint64_t closed_ = 0;
-  uint64_t open_ = 0;
+  LineChars open_;
+  uint64_t open_cost_ = 0;
+  uint64_t joined_cost_;
   uint64_t bytes_ = 0;
   uint64_t chars_ = 0;
   bool after_cr_ = false;
@@ -86,24 +159,24 @@ class Meter {
 // The text after the selection: its first line joins the open line of what
 // comes before it; the lines after that cost what they cost on their own.
 struct Tail {
-  uint64_t first_line_chars = 0;
+  JoinedLine first_line;
   bool ended = false;  // a line end follows the first line
   uint64_t rest_cost = 0;
   uint64_t bytes = 0;
 };
 
-Tail TailOf(std::u16string_view after, const LineCost& cost) {
+Tail TailOf(std::u16string_view after, const CharCosts& costs) {
   Tail tail;
-  const size_t end = cost.wraps() ? after.find(u"\r\n") : std::u16string_view::npos;
-  Meter first(cost);
+  const size_t end = costs.wraps() ? after.find(u"\r\n") : std::u16string_view::npos;
+  Meter first(costs, {});
   first.Take(after.substr(0, end));
-  tail.first_line_chars = first.open_chars();
+  tail.first_line = first.OpenLine();
   tail.bytes = first.bytes();
   if (end != std::u16string_view::npos) {
-    Meter rest(cost);
+    Meter rest(costs, {});
     rest.Take(after.substr(end + 2));
     tail.ended = true;
-    tail.rest_cost = rest.CostWith(0, false);
+    tail.rest_cost = rest.CostJoined(false);
     tail.bytes += 2 + rest.bytes();
   }
   return tail;
@@ -111,29 +184,31 @@ Tail TailOf(std::u16string_view after, const LineCost& cost) {
 
 }  // namespace
 
-uint64_t ShowLineCost(const PasteBox& box, uint64_t n, bool ended) {
-  if (!box.wraps) {
-    using S = SingleLineCostModel;
-    return n == 0 ? 0 : Add(S::kLine, Mul(S::kPerChar, n));
+bool IsUnifiedIdeograph(char16_t unit) { return unit >= 0x4E00 && unit <= 0x9FFF; }
+
+uint64_t ShowLineCost(const PasteBox& box, uint64_t n, bool ended, uint64_t others) {
+  const CharCosts costs(box, &IsUnifiedIdeograph);
+  LineChars line;
+  uint64_t cost = 0;
+  for (; line.n < n; ++line.n) {
+    const bool ideograph = line.n >= others;
+    cost = Add(cost, costs.Next(line, ideograph));
+    if (!ideograph) ++line.others;
   }
-  using M = ShowCostModel;
-  if (n == 0) return ended ? M::kEmptyLine : 0;
-  const uint64_t square = Mul(Mul(n, n), M::kPerCharSquared * PasteBox::kModelRowChars) /
-                          std::max<uint32_t>(box.row_chars, 1);
-  return Add(Add(M::kLine, Mul(M::kPerChar, n)), square);
+  return ended ? Add(cost, costs.End(line)) : cost;
 }
 
 PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
-                  std::u16string_view after, const PasteBox& box, const ListLimits& limits) {
-  const LineCost cost(box);
-  const Tail tail = TailOf(after, cost);
-  Meter text(cost);
+                  std::u16string_view after, const PasteBox& box, const ListLimits& limits,
+                  IdeographTest is_ideograph) {
+  const CharCosts costs(box, is_ideograph);
+  const Tail tail = TailOf(after, costs);
+  Meter text(costs, tail.first_line);
   text.Take(before);
   const uint64_t chars_before = text.chars();
   auto fits = [&] {
     return Add(text.bytes(), tail.bytes) <= limits.bytes &&
-           Add(text.CostWith(tail.first_line_chars, tail.ended), tail.rest_cost) <=
-               limits.show_cost;
+           Add(text.CostJoined(tail.ended), tail.rest_cost) <= limits.show_cost;
   };
   PasteFit fit;
   // Bytes only grow, so once they are past the limit no longer start fits;

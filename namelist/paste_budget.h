@@ -24,9 +24,9 @@ struct PasteBox {
   // measure in the zh_CN.UTF-8 locale the model was fitted in (Wine breaks
   // them one character earlier, at 6, and the set box's at 5 where the
   // measure gives 6; what counts is the ratio of one box to the other).
-  // Wrapping a line of n characters measures what is left of the line once
-  // per row, so the square term goes with n^2 over the characters of a row.
-  static constexpr uint32_t kModelRowChars = 7;
+  // Wrapping a line measures what is left of the line once per row, so the
+  // wrap terms go with the list box's rows over the box's own.
+  static constexpr uint32_t kModelRowChars = ShowCostModel::kRowChars;
 };
 
 // A single-line box lays out its one line without wrapping. Measured under
@@ -34,16 +34,39 @@ struct PasteBox {
 // up to about 2,700 characters is shaped as a whole, which grows with the
 // square of its length to some 50 to 75 ms (2,500 characters, either
 // locale); a longer one is not, and costs 0.3 to 0.8 us a character (0.1
-// to 0.25 s for 500,000). The model stands at twice the largest short
-// line, and 1 us a character; in nanoseconds.
+// to 0.25 s for 500,000). A run of characters that are no ideographs
+// (digits) is laid out as one word, with the square of its length: 64,000
+// digits took 4.6 s under Wine 8 and 3.9 s under Wine 10 (zh_CN.UTF-8),
+// 1.1 ns and 0.95 ns times the square. The model stands at twice the
+// largest short line, 1 us a character, and 1.5 ns times the square of the
+// count of characters that are no ideograph; in nanoseconds (the square's
+// in picoseconds), charged character by character as the list's model is.
 struct SingleLineCostModel {
   static constexpr uint64_t kLine = 150'000'000;
   static constexpr uint64_t kPerChar = 1'000;
+  static constexpr uint64_t kPerOtherCharSquaredPicos = 1'500;
+
+  // The cost of one more character on a line of n characters, k of them no
+  // ideograph.
+  static constexpr uint64_t CharCost(uint64_t n, uint64_t k, bool ideograph) {
+    return (n == 0 ? kLine : 0) + kPerChar +
+           (ideograph ? 0 : (kPerOtherCharSquaredPicos * (2 * k + 1) + 999) / 1000);
+  }
 };
 
-// What showing one line of `chars` characters costs in `box`, in the
-// nanoseconds of the models above; `ended` when a line end follows it.
-uint64_t ShowLineCost(const PasteBox& box, uint64_t chars, bool ended = true);
+// Whether a character counts as an ideograph in the list's model, which
+// tells them by the first byte of their GBK form (see ShowCostModel).
+using IdeographTest = bool (*)(char16_t unit);
+
+// The CJK Unified Ideographs block: a test that needs no code page, for
+// where the GBK form is not at hand.
+bool IsUnifiedIdeograph(char16_t unit);
+
+// What showing one line of `chars` characters costs in `box`, `others` of
+// them no ideograph, in the nanoseconds of the models above; `ended` when a
+// line end follows it.
+uint64_t ShowLineCost(const PasteBox& box, uint64_t chars, bool ended = true,
+                      uint64_t others = 0);
 
 // What a paste of `pasted` leaves in a box whose text is `before` and
 // `after` around the selection that the paste replaces.
@@ -59,13 +82,16 @@ struct PasteFit {
 // a character of its own. A cut falls between characters only.
 //
 // The box's text after the paste is judged with the show-cost model of the
-// list (multi-line boxes, with the square scaled to the box's rows) or the
-// single-line model, and its size in GBK is taken as one byte for each unit
+// list, character by character as ListBudget charges them (multi-line
+// boxes, with the wrap terms scaled to the box's rows; `is_ideograph` tells
+// which characters the model takes for ideographs), or the single-line
+// model, and its size in GBK is taken as one byte for each unit
 // below U+0080 and two for every other unit, the most its GBK form takes.
 // The longest start that keeps both within `limits` goes in; when even
 // none does (the box holds too much already), nothing goes in.
 PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
-                  std::u16string_view after, const PasteBox& box, const ListLimits& limits);
+                  std::u16string_view after, const PasteBox& box, const ListLimits& limits,
+                  IdeographTest is_ideograph = &IsUnifiedIdeograph);
 
 // The part of a pasted text that a single-line box takes: everything before
 // its first CR or LF, as the box's own paste does.

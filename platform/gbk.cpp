@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "common/gbk_lead_byte.h"
+#include "namelist/list_budget.h"
 
 namespace tessavoid::win {
 
@@ -78,6 +81,26 @@ size_t ToWide(std::string_view gbk, wchar_t* out, size_t capacity) {
   }
   out[n] = L'\0';
   return static_cast<size_t>(n);
+}
+
+bool IsGbkIdeograph(char16_t unit) {
+  // Each unit is converted once and its answer kept: a paste asks for every
+  // character of what it holds.
+  enum : uint8_t { kUnknown, kYes, kNo };
+  static uint8_t known[0x10000] = {};
+  uint8_t& answer = known[unit];
+  if (answer == kUnknown) {
+    const wchar_t wide = static_cast<wchar_t>(unit);
+    char gbk[2] = {};
+    BOOL lost = FALSE;
+    const int n = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, gbk, 2,
+                                      nullptr, &lost);
+    const auto lead = static_cast<unsigned char>(gbk[0]);
+    const bool yes = n == 2 && !lost && ShowCostModel::IsIdeographLead(lead) &&
+                     CanBeGbkTrailByte(static_cast<unsigned char>(gbk[1]));
+    answer = yes ? kYes : kNo;
+  }
+  return answer == kYes;
 }
 
 }  // namespace tessavoid::win

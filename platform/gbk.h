@@ -18,6 +18,10 @@ void ToWide(std::string_view gbk, std::wstring& out);
 std::string ToGbk(std::wstring_view wide);
 void ToGbk(std::wstring_view wide, std::string& out);
 
+// Whether the list's show-cost model takes `unit` for an ideograph: its
+// GBK form is two bytes with a first byte the model counts as one.
+bool IsGbkIdeograph(char16_t unit);
+
 // Fixed-buffer form for paths that must not allocate (reporting an
 // out-of-memory error). Always NUL-terminates; returns the wide length.
 size_t ToWide(std::string_view gbk, wchar_t* out, size_t capacity);

@@ -1,6 +1,6 @@
 // The Chinese texts draw as characters, read off the screen: each label,
 // each button, the character set box, a generated list, the caption, and a
-// message box's text and caption. Run under several locales.
+// message box's text, caption and button. Run under several locales.
 //
 // A font without the glyphs draws every character as the same empty box,
 // an outline with nothing inside. So a text is split into its pieces of
@@ -182,6 +182,15 @@ HWND MessageText(HWND box) {
   return nullptr;
 }
 
+// The message box's button with text, the one that closes it.
+HWND MessageButton(HWND box) {
+  for (HWND child = FindWindowExW(box, nullptr, L"Button", nullptr); child;
+       child = FindWindowExW(box, child, L"Button", nullptr)) {
+    if (IsWindowVisible(child) && !WideText(child).empty()) return child;
+  }
+  return nullptr;
+}
+
 bool IsButton(int id) {
   return id == kGenerateButton || id == kRemoveDuplicatesButton || id == kCopyButton ||
          id == kForumButton;
@@ -293,6 +302,15 @@ void GlyphScenario(const Context& context) {
   Settle(box, 300);
   CheckMessageText(box, dpi, "the message box's text");
   CheckDrawsCharacters(CaptionText(box), "the message box's caption");
+  // Its button's text is the system's own, in the locale's language: 确定
+  // in a Chinese one.
+  HWND ok = MessageButton(box);
+  CHECK_TRUE(ok != nullptr, "the message box has its button");
+  if (ok) {
+    RECT area = ClientOnScreen(ok);
+    InflateRect(&area, -tessavoid::win::Scale(3, dpi), -tessavoid::win::Scale(2, dpi));
+    CheckDrawsCharacters(area, "the message box's button");
+  }
   PressOk(box);
   CheckFatalBoxText(context, dpi);
 }

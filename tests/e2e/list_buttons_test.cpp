@@ -168,6 +168,27 @@ void ListButtonsScenario(const Context& context) {
              "the copied text ends with CR LF after the last name");
   CHECK_TRUE(content.unicode == names, "CF_UNICODETEXT holds the box's text");
 
+  // The largest list, at the list's limit: 524,288 empty lines, the most
+  // units a list holds (2 MiB in UTF-16, past what Wine 10 lets a reply
+  // between processes carry). The clipboard holds it whole, in both forms.
+  SetText(app.Control(ids::kCountBox), "2147483647");
+  SetText(app.Control(ids::kCharsBox), "0");
+  Click(app.Control(ids::kGenerateButton));
+  if (HWND limit = app.WaitMessageBox("信息：", 60000)) {
+    PressOk(limit);
+    WaitFor([&] { return !IsWindow(limit); });
+  }
+  const std::wstring largest = WideText(list);
+  CHECK_TRUE(largest.size() == 1u << 20, "2147483647 names of 0 make 524,288 empty lines");
+  CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copying the largest list reports success");
+  content = ReadClipboard(own);
+  CHECK_TRUE(content.unicode == largest,
+             "CF_UNICODETEXT holds the whole largest list (" +
+                 std::to_string(content.unicode.size()) + " units)");
+  CHECK_TRUE(content.has_text && content.text == std::string(largest.begin(), largest.end()),
+             "CF_TEXT holds the whole largest list (" + std::to_string(content.text.size()) +
+                 " bytes)");
+
   // After the message box the window has the keyboard again, with the focus
   // where it was: Tab moves it as it does before the box.
   app.Activate();

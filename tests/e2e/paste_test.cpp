@@ -148,24 +148,35 @@ void PasteScenario(const Context& context) {
   // 500,000 characters on one line: the window answers within 15 s with a
   // message, and the box holds a start of the text, whole characters, as
   // many as the message says. In the set box what it costs to show cuts the
-  // line; in a count box, its bytes, by every way of pasting. The cut is one
+  // line, also of digits or U+2030, which the box wraps as one word at a far
+  // higher cost; in a count box, its bytes, by every way of pasting, or for
+  // digits, which it lays out as one word too, their cost. The cut is one
   // replacement that undoes; typing goes on past the limit.
   std::wstring longer;
   const std::wstring pattern = L"萌月天神儿璇梅媚夜汪凝紫玲雪\U00020000";
   while (CharsOf(longer) + CharsOf(pattern) <= 500'000) longer += pattern;
   while (CharsOf(longer) < 500'000) longer += L'萌';
+  std::wstring digits;
+  while (digits.size() < 500'000) digits += L"0123456789";
+  const std::wstring per_mille(500'000, L'\u2030');
   struct LongCase {
     HWND box;
     const char* name;
     Way way;
-  } longs[] = {{set, "编辑框自定义字", Way::kCtrlV},
-               {count, "编辑框个数", Way::kCtrlV},
-               {count, "编辑框个数", Way::kShiftInsert},
-               {count, "编辑框个数", Way::kMessage},
-               {count, "编辑框个数", Way::kContextMenu}};
+    const std::wstring& text;
+    const char* kind;
+  } longs[] = {{set, "编辑框自定义字", Way::kCtrlV, longer, "characters"},
+               {set, "编辑框自定义字", Way::kCtrlV, digits, "digits"},
+               {set, "编辑框自定义字", Way::kCtrlV, per_mille, "U+2030"},
+               {count, "编辑框个数", Way::kCtrlV, longer, "characters"},
+               {count, "编辑框个数", Way::kCtrlV, digits, "digits"},
+               {count, "编辑框个数", Way::kShiftInsert, longer, "characters"},
+               {count, "编辑框个数", Way::kMessage, longer, "characters"},
+               {count, "编辑框个数", Way::kContextMenu, longer, "characters"}};
   for (const LongCase& c : longs) {
-    const std::string what = std::string(c.name) + ", 500,000 characters, " + NameOf(c.way) + ": ";
-    CHECK_TRUE(PutOnClipboard(longer), what + "the clipboard takes the text");
+    const std::string what =
+        std::string(c.name) + ", 500,000 " + c.kind + ", " + NameOf(c.way) + ": ";
+    CHECK_TRUE(PutOnClipboard(c.text), what + "the clipboard takes the text");
     FocusEmptied(app, c.box);
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
@@ -177,8 +188,8 @@ void PasteScenario(const Context& context) {
     if (!message) continue;
     const std::wstring held = WideText(c.box);
     const bool whole_chars = !held.empty() && !(held.back() >= 0xD800 && held.back() <= 0xDBFF);
-    CHECK_TRUE(longer.compare(0, held.size(), held) == 0 && whole_chars &&
-                   held.size() < longer.size(),
+    CHECK_TRUE(c.text.compare(0, held.size(), held) == 0 && whole_chars &&
+                   held.size() < c.text.size(),
                what + "the box holds a start of the text, whole characters");
     CHECK_TRUE(MessageBoxWideText(message) == L"粘贴的文字太长，只粘贴了前 " +
                                                   std::to_wstring(CharsOf(held)) +
@@ -192,9 +203,10 @@ void PasteScenario(const Context& context) {
       SendMessageW(c.box, EM_UNDO, 0, 0);
       CHECK_TRUE(WideText(c.box).empty(), what + "undo takes the cut text out");
     } else {
+      // A long run of digits is laid out again after the key, for seconds.
       TypeText(L"x");
-      Settle(app.window());
-      CHECK_TRUE(WideText(c.box) == held + L"x", what + "a key typed after it goes in");
+      CHECK_TRUE(WaitFor([&] { return WideText(c.box) == held + L"x"; }, 15000),
+                 what + "a key typed after it goes in");
     }
   }
 

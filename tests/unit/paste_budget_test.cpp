@@ -75,6 +75,51 @@ TEST(PasteBudget, AMultiLineBoxJudgesALineAsTheListDoesScaledToItsRows) {
   EXPECT_GT(LongestLine({true, 14}), name_chars);
 }
 
+// The longest line of `gbk` that the list's own budget gives one name.
+uint64_t LongestName(std::string_view gbk) {
+  ListBudget list(ListLimits::Default());
+  uint64_t chars = 0;
+  while (list.Take(gbk)) ++chars;
+  return chars;
+}
+
+TEST(PasteBudget, EveryKindOfCharacterCostsWhatTheListCharges) {
+  // Digits, U+2030 and the ideographic space wrap as one word and cost the
+  // cube of their count; a line of them is cut where the list cuts a name
+  // of them, far shorter than a line of ideographs.
+  struct Case {
+    char16_t unit;
+    std::string_view gbk;
+  } cases[] = {{u'7', "7"}, {u'\u2030', "\xA1\xEB"}, {u'\u3000', "\xA1\xA1"}, {u'萌', "\xC3\xC8"}};
+  const ListLimits limits = ListLimits::Default();
+  const uint64_t ideographs = LongestName("\xC3\xC8");
+  for (const Case& c : cases) {
+    const std::u16string line = Repeat(c.unit, 100'000);
+    const uint64_t name = LongestName(c.gbk);
+    EXPECT_EQ(FitPaste(u"", line, u"", {true, PasteBox::kModelRowChars}, limits).chars, name)
+        << int(c.unit);
+    if (c.unit != u'萌') {
+      EXPECT_LT(name * 3, ideographs) << int(c.unit);
+    }
+    // Rows of the set box's width wrap the line into more of them.
+    const uint64_t narrow = FitPaste(u"", line, u"", {true, 5}, limits).chars;
+    const uint64_t wide = FitPaste(u"", line, u"", {true, 14}, limits).chars;
+    EXPECT_LT(narrow, name) << int(c.unit);
+    EXPECT_GT(wide, name) << int(c.unit);
+    // The text already in the line counts by its kind too.
+    const std::u16string most = Repeat(c.unit, name - 10);
+    EXPECT_EQ(FitPaste(most, Repeat(c.unit, 50), u"", {true, 7}, limits).chars, 10u)
+        << int(c.unit);
+    EXPECT_EQ(FitPaste(u"", Repeat(c.unit, 50), most, {true, 7}, limits).chars, 10u)
+        << int(c.unit);
+  }
+  // Which characters are ideographs is the caller's to tell.
+  const std::u16string ideograph_line = Repeat(u'萌', 100'000);
+  EXPECT_EQ(FitPaste(u"", ideograph_line, u"", {true, 7}, limits, [](char16_t) { return false; })
+                .chars,
+            LongestName("\xA1\xA1"));
+}
+
 TEST(PasteBudget, LinesOfTheBoxAndOfThePasteCountApart) {
   // A line end splits what would be one line too long into two that fit;
   // a text already in the line leaves that much less for the paste, also
@@ -110,12 +155,24 @@ TEST(PasteBudget, LinesOfTheBoxAndOfThePasteCountApart) {
 
 TEST(PasteBudget, ASingleLineBoxDoesNotWrap) {
   // The line that a multi-line box cuts goes into a single-line box whole;
-  // what bounds a single line is its bytes.
+  // what bounds a single line of ideographs is its bytes.
   const PasteBox single{false, 7};
   EXPECT_GT(LongestLine(single), LongestLine({true, 7}));
   const size_t bytes = ListLimits::Default().bytes;
-  EXPECT_EQ(FitPaste(u"", Repeat(u'a', 2 * bytes), u"", single, ListLimits::Default()).units,
-            bytes);
+  EXPECT_EQ(FitPaste(u"", Repeat(u'萌', bytes), u"", single, ListLimits::Default()).units,
+            bytes / 2);
+  // A run of other characters it lays out as one word, with the square of
+  // its length: some 73,000 of them reach the cost limit, the box's own
+  // text of the same kind counting with them.
+  for (const char16_t other : {u'7', u'a', u'\u2030'}) {
+    const uint64_t k = FitPaste(u"", Repeat(other, 500'000), u"", single, ListLimits::Default()).chars;
+    EXPECT_TRUE(k > 70'000 && k < 75'000) << int(other) << ": " << k;
+    EXPECT_EQ(FitPaste(Repeat(other, k - 10), Repeat(other, 50), u"", single,
+                       ListLimits::Default())
+                  .chars,
+              10u)
+        << int(other);
+  }
 
   // It takes the first line of a paste only, as its own paste does.
   for (const auto& [pasted, first] : {std::pair<std::u16string_view, std::u16string_view>{
