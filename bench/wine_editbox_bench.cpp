@@ -21,54 +21,31 @@
 #include <string>
 #include <vector>
 
+#include "bench/clock.h"
 #include "namelist/paste_budget.h"
 #include "platform/chinese_font.h"
+#include "platform/clipboard.h"
 #include "platform/edit_rows.h"
 
 namespace {
 
 using namespace tessavoid;
 
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return double(c.QuadPart) / double(f.QuadPart);
-}
-
-struct BoxSpec {
+struct BoxShape {
   const char* name;
   bool multi_line;
   int left, top, width, height;
 };
 
-HWND MakeBox(HWND parent, const BoxSpec& spec) {
+HWND MakeBox(HWND parent, const BoxShape& shape) {
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT |
-                      (spec.multi_line ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN
+                      (shape.multi_line ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN
                                        : ES_AUTOHSCROLL);
-  HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, spec.left, spec.top,
-                             spec.width, spec.height, parent, nullptr, nullptr, nullptr);
+  HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, shape.left, shape.top,
+                             shape.width, shape.height, parent, nullptr, nullptr, nullptr);
   SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(win::GuiFont()), 0);
   SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
   return box;
-}
-
-bool PutOnClipboard(HWND owner, const std::wstring& text) {
-  if (!OpenClipboard(owner)) return false;
-  EmptyClipboard();
-  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  bool put = false;
-  if (block) {
-    if (void* p = GlobalLock(block)) {
-      std::memcpy(p, text.c_str(), bytes);
-      GlobalUnlock(block);
-      put = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
-    }
-    if (!put) GlobalFree(block);
-  }
-  CloseClipboard();
-  return put;
 }
 
 bool g_digits = false;
@@ -86,7 +63,11 @@ std::wstring Line(size_t chars) {
 // emptied box.
 void Measure(HWND box, const std::wstring& line, int rounds, double& set, double& paste) {
   set = paste = 1e9;
-  PutOnClipboard(box, line);
+  {
+    win::Clipboard clipboard(box);
+    clipboard.Empty();
+    clipboard.PutUnicodeText(line);
+  }
   for (int r = 0; r < rounds; ++r) {
     SetWindowTextW(box, L"");
     double start = Now();
@@ -108,7 +89,7 @@ int wmain(int argc, wchar_t** argv) {
   std::srand(7);
   HWND parent = CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 377, 308,
                                 nullptr, nullptr, nullptr, nullptr);
-  const BoxSpec specs[] = {{"count", false, 176, 56, 48, 22},
+  const BoxShape shapes[] = {{"count", false, 176, 56, 48, 22},
                            {"set", true, 32, 8, 88, 248},
                            {"list", true, 256, 10, 96, 248}};
   const std::vector<size_t> single_lengths =
@@ -117,22 +98,22 @@ int wmain(int argc, wchar_t** argv) {
   const std::vector<size_t> multi_lengths = {1000, 4000, 10000, 16000};
   std::printf("%-6s %4s %8s %12s %12s %12s %7s\n", "box", "row", "chars", "WM_SETTEXT",
               "WM_PASTE", "model", "ratio");
-  for (const BoxSpec& spec : specs) {
-    if (g_digits && spec.multi_line) continue;
-    HWND box = MakeBox(parent, spec);
+  for (const BoxShape& shape : shapes) {
+    if (g_digits && shape.multi_line) continue;
+    HWND box = MakeBox(parent, shape);
     PasteBox kind;
-    kind.wraps = spec.multi_line;
-    if (spec.multi_line) kind.row_chars = win::FullWidthCharsPerRow(box);
+    kind.wraps = shape.multi_line;
+    if (shape.multi_line) kind.row_chars = win::FullWidthCharsPerRow(box);
     double ignored_set = 0, ignored_paste = 0;
     Measure(box, Line(1000), 1, ignored_set, ignored_paste);  // glyphs and clipboard warmed up
-    for (const size_t chars : spec.multi_line ? multi_lengths : single_lengths) {
+    for (const size_t chars : shape.multi_line ? multi_lengths : single_lengths) {
       double set = 0, paste = 0;
-      Measure(box, Line(chars), chars <= 16000 && !spec.multi_line ? 3 : 1, set, paste);
+      Measure(box, Line(chars), chars <= 16000 && !shape.multi_line ? 3 : 1, set, paste);
       const double measured = std::max(set, paste);
       const double model =
           static_cast<double>(ShowLineCost(kind, chars, true, g_digits ? chars : 0)) / 1e9;
-      std::printf("%-6s %4u %8zu %10.3f s %10.3f s %10.3f s %7.2f\n", spec.name,
-                  spec.multi_line ? kind.row_chars : 0u, chars, set, paste, model,
+      std::printf("%-6s %4u %8zu %10.3f s %10.3f s %10.3f s %7.2f\n", shape.name,
+                  shape.multi_line ? kind.row_chars : 0u, chars, set, paste, model,
                   measured / model);
       std::fflush(stdout);
     }

@@ -20,23 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/clock.h"
 #include "namelist/char_draw.h"
 #include "namelist/list_budget.h"
 #include "namelist/name_generation.h"
-#include "platform/edit_box.h"
 #include "platform/chinese_font.h"
+#include "platform/edit_box.h"
 #include "platform/gbk.h"
 
 namespace {
 
 using namespace tessavoid;
-
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return double(c.QuadPart) / double(f.QuadPart);
-}
 
 HWND MakeBox() {
   HWND parent = CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 377, 308,

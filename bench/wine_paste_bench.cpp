@@ -23,24 +23,6 @@ DWORD WINAPI SendPaste(void* box) {
   return 0;
 }
 
-bool PutOnClipboard(const std::wstring& text) {
-  if (!OpenClipboard(nullptr)) return false;
-  EmptyClipboard();
-  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  bool put = false;
-  if (block) {
-    if (void* p = GlobalLock(block)) {
-      std::memcpy(p, text.c_str(), bytes);
-      GlobalUnlock(block);
-      put = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
-    }
-    if (!put) GlobalFree(block);
-  }
-  CloseClipboard();
-  return put;
-}
-
 // One line of `chars` characters drawn from `kSet`.
 std::wstring Line(const std::wstring& kSet, size_t chars) {
   std::wstring line;

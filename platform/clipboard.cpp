@@ -37,11 +37,15 @@ bool Clipboard::PutText(std::wstring_view text) {
   const std::string gbk = ToGbk(text);
   if (!PutBlock(CF_TEXT, BlockWith(gbk.data(), gbk.size(), gbk.size() + 1))) return false;
 
-  PutBlock(CF_UNICODETEXT, BlockWith(text.data(), text.size() * sizeof(wchar_t),
-                                     (text.size() + 1) * sizeof(wchar_t)));
+  PutUnicodeText(text);
   const LCID chinese_prc = MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), SORT_DEFAULT);
   PutBlock(CF_LOCALE, BlockWith(&chinese_prc, sizeof chinese_prc, sizeof chinese_prc));
   return true;
+}
+
+bool Clipboard::PutUnicodeText(std::wstring_view text) {
+  return PutBlock(CF_UNICODETEXT, BlockWith(text.data(), text.size() * sizeof(wchar_t),
+                                            (text.size() + 1) * sizeof(wchar_t)));
 }
 
 bool Clipboard::GetText(std::wstring& out) const {

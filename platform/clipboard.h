@@ -27,6 +27,10 @@ class Clipboard {
   // be allocated or the clipboard does not take it.
   bool PutText(std::wstring_view text);
 
+  // Puts the text as CF_UNICODETEXT alone, NUL-terminated. False when the
+  // block cannot be allocated or the clipboard does not take it.
+  bool PutUnicodeText(std::wstring_view text);
+
   // The text on the clipboard as CF_UNICODETEXT (which the system makes
   // from CF_TEXT where only that is there), up to its NUL. False when there
   // is none.

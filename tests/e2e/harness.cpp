@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/control_ids.h"
+#include "platform/clipboard.h"
 #include "platform/gbk.h"
 
 namespace e2e {
@@ -206,6 +207,13 @@ void SetText(HWND window, const std::string& gbk) {
 
 void SetWideText(HWND window, const std::wstring& text) {
   SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool PutOnClipboard(const std::wstring& text, HWND owner) {
+  tessavoid::win::Clipboard clipboard(owner);
+  if (!clipboard.is_open()) return false;
+  clipboard.Empty();
+  return clipboard.PutUnicodeText(text);
 }
 
 void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }

@@ -74,6 +74,8 @@ std::string Text(HWND window);
 std::wstring WideText(HWND window);
 void SetText(HWND window, const std::string& gbk);
 void SetWideText(HWND window, const std::wstring& text);
+// Puts the text on the clipboard as CF_UNICODETEXT alone.
+bool PutOnClipboard(const std::wstring& text, HWND owner = nullptr);
 // Clicks a button: posted, so that a message box it opens does not block us.
 void Click(HWND button);
 // Clicks and waits until the app has handled the click.

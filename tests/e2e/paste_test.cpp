@@ -12,24 +12,6 @@ namespace e2e {
 
 namespace {
 
-bool PutOnClipboard(const std::wstring& text) {
-  if (!OpenClipboard(nullptr)) return false;
-  EmptyClipboard();
-  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  bool put = false;
-  if (block) {
-    if (void* p = GlobalLock(block)) {
-      std::memcpy(p, text.c_str(), bytes);
-      GlobalUnlock(block);
-      put = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
-    }
-    if (!put) GlobalFree(block);
-  }
-  CloseClipboard();
-  return put;
-}
-
 // Characters as the user counts them: a surrogate pair is one, a CR LF one.
 size_t CharsOf(const std::wstring& text) {
   size_t n = 0;
