@@ -15,16 +15,6 @@
 
 namespace e2e {
 
-namespace {
-
-DWORD WINAPI SendClick(void* button) {
-  DWORD_PTR ignored;
-  SendMessageTimeoutW(static_cast<HWND>(button), BM_CLICK, 0, 0, SMTO_NORMAL, 600000, &ignored);
-  return 0;
-}
-
-}  // namespace
-
 void BenchLimitsScenario(const Context& context) {
   App app(context.exe);
   if (!app.WaitWindow()) return Check(false, "the main window appears");
@@ -62,8 +52,7 @@ void BenchLimitsScenario(const Context& context) {
     QueryPerformanceCounter(&a);
     // The click is sent from a thread of ours, which returns when the
     // handler has; a message box that tells of the limit ends the wait too.
-    HANDLE click =
-        CreateThread(nullptr, 0, SendClick, app.Control(ids::kGenerateButton), 0, nullptr);
+    HANDLE click = SendFromThread(app.Control(ids::kGenerateButton), BM_CLICK);
     HWND box = nullptr;
     WaitFor([&] {
       box = app.WaitMessageBox("信息：", 0);

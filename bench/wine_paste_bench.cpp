@@ -17,12 +17,6 @@ namespace e2e {
 
 namespace {
 
-DWORD WINAPI SendPaste(void* box) {
-  DWORD_PTR ignored;
-  SendMessageTimeoutW(static_cast<HWND>(box), WM_PASTE, 0, 0, SMTO_NORMAL, 600000, &ignored);
-  return 0;
-}
-
 // One line of `chars` characters drawn from `kSet`.
 std::wstring Line(const std::wstring& kSet, size_t chars) {
   std::wstring line;
@@ -57,7 +51,7 @@ void BenchPasteScenario(const Context& context) {
       if (!PutOnClipboard(line)) return Check(false, "the clipboard takes the text");
       LARGE_INTEGER a, z;
       QueryPerformanceCounter(&a);
-      HANDLE paste = CreateThread(nullptr, 0, SendPaste, box, 0, nullptr);
+      HANDLE paste = SendFromThread(box, WM_PASTE);
       HWND message = nullptr;
       WaitFor([&] {
         message = app.WaitMessageBox("信息：", 0);

@@ -224,6 +224,30 @@ void ClickAndWait(HWND button) {
   SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 120000, &ignored);
 }
 
+namespace {
+
+struct SentMessage {
+  HWND window;
+  UINT message;
+};
+
+DWORD WINAPI SendSentMessage(void* param) {
+  const SentMessage sent = *static_cast<SentMessage*>(param);
+  delete static_cast<SentMessage*>(param);
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(sent.window, sent.message, 0, 0, SMTO_NORMAL, 600000, &ignored);
+  return 0;
+}
+
+}  // namespace
+
+HANDLE SendFromThread(HWND window, UINT message) {
+  auto* sent = new SentMessage{window, message};
+  HANDLE thread = CreateThread(nullptr, 0, SendSentMessage, sent, 0, nullptr);
+  if (!thread) delete sent;
+  return thread;
+}
+
 std::string MessageBoxText(HWND box) {
   // The message text is the box's static control with id 0xFFFF.
   HWND text = GetDlgItem(box, 0xFFFF);

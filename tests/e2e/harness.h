@@ -78,6 +78,10 @@ void SetWideText(HWND window, const std::wstring& text);
 bool PutOnClipboard(const std::wstring& text, HWND owner = nullptr);
 // Clicks a button: posted, so that a message box it opens does not block us.
 void Click(HWND button);
+// Sends `message` (no arguments) to the window from a thread of its own,
+// which ends when the window has handled it, 600 s at most; the thread's
+// handle, which the caller waits on and closes, or null.
+HANDLE SendFromThread(HWND window, UINT message);
 // Clicks and waits until the app has handled the click.
 void ClickAndWait(HWND button);
 // The text of a message box's message, and pressing its OK button.
