@@ -5,9 +5,14 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+
 #include "engine/dress.h"
 #include "engine/font_swap.h"
 #include "engine/paint.h"
+#include "engine/picture_cache.h"
 #include "engine/subclass.h"
 #include "engine/theme.h"
 #include "platform/chinese_font.h"
@@ -21,15 +26,16 @@ using tessavoid::skin::ButtonState;
 using tessavoid::win::Scale;
 using tessavoid::win::ScopedPen;
 using tessavoid::win::ScopedSelect;
+using tessavoid::win::ScopedWindowDc;
 
-// What a paint of the button depends on beyond its text, which only
-// WM_SETTEXT changes and which always repaints.
+// Everything a picture of the button depends on but its text and font,
+// which only WM_SETTEXT and WM_SETFONT change and which forget the pictures.
 struct ButtonLook {
   ButtonState state = tessavoid::skin::kNormal;
   bool focused = false;
   RECT client = {};
   UINT dpi = 0;
-  const Theme* theme = nullptr;
+  uint64_t theme = 0;  // the theme's serial
 
   bool operator==(const ButtonLook& o) const {
     return state == o.state && focused == o.focused && EqualRect(&client, &o.client) &&
@@ -37,40 +43,50 @@ struct ButtonLook {
   }
 };
 
+// The pushed state and the focus are kept from the messages that change
+// them (BM_SETSTATE, WM_SETFOCUS, WM_KILLFOCUS), each of which passes here,
+// and read afresh from the system at every WM_PAINT: a look costs no call
+// out of the process, and a change of look is one blit.
 struct ButtonStateData {
   bool hot = false;
+  bool pushed = false;
+  bool focused = false;
   // The look of the last paint, and whether one has been made.
   bool painted = false;
   ButtonLook last;
   tessavoid::win::ScopedFont font;  // made in place of the one it was given
+  std::unique_ptr<PictureCache<ButtonLook>> pictures = std::make_unique<PictureCache<ButtonLook>>();
 };
 
-ButtonState StateOf(HWND hwnd, const ButtonStateData& s) {
-  if (!IsWindowEnabled(hwnd)) return tessavoid::skin::kDisabled;
-  if (SendMessageW(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) return tessavoid::skin::kPressed;
-  if (s.hot) return tessavoid::skin::kHot;
-  if (GetFocus() == hwnd) return tessavoid::skin::kFocused;
-  return tessavoid::skin::kNormal;
+void ReadStateFromSystem(HWND hwnd, ButtonStateData& s) {
+  s.pushed = (SendMessageW(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+  s.focused = GetFocus() == hwnd;
 }
 
 ButtonLook LookOf(HWND hwnd, const ButtonStateData& s, const Theme* theme) {
   ButtonLook look;
-  look.state = StateOf(hwnd, s);
-  look.focused = GetFocus() == hwnd;
+  if (!IsWindowEnabled(hwnd)) {
+    look.state = tessavoid::skin::kDisabled;
+  } else if (s.pushed) {
+    look.state = tessavoid::skin::kPressed;
+  } else if (s.hot) {
+    look.state = tessavoid::skin::kHot;
+  } else if (s.focused) {
+    look.state = tessavoid::skin::kFocused;
+  }
+  look.focused = s.focused;
   GetClientRect(hwnd, &look.client);
   look.dpi = DpiOf(hwnd);
-  look.theme = theme;
+  look.theme = theme ? theme->serial() : 0;
   return look;
 }
 
-void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& theme) {
-  RECT r;
-  GetClientRect(hwnd, &r);
-  BufferedDc buffer(target, r);
-  const HDC dc = buffer.dc();
-  const ButtonState state = StateOf(hwnd, s);
+// Draws the button as `look` shows it onto `dc`, at the client rectangle.
+void DrawButton(HWND hwnd, HDC dc, const ButtonLook& look, const Theme& theme) {
+  const RECT r = look.client;
+  const ButtonState state = look.state;
   const auto& colours = theme.skin().buttons[state];
-  const UINT dpi = DpiOf(hwnd);
+  const UINT dpi = look.dpi;
   const int line = Scale(1, dpi);
 
   // Corners show the parent's background.
@@ -86,7 +102,7 @@ void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& t
     const int corner = Scale(5, dpi);
     RoundRect(dc, r.left, r.top, r.right, r.bottom, corner, corner);
     if (state == tessavoid::skin::kFocused ||
-        (GetFocus() == hwnd && state != tessavoid::skin::kDisabled)) {
+        (look.focused && state != tessavoid::skin::kDisabled)) {
       const int inner = Scale(4, dpi);
       RoundRect(dc, r.left + line, r.top + line, r.right - line, r.bottom - line, inner, inner);
     }
@@ -114,8 +130,46 @@ void PaintButton(HWND hwnd, HDC target, const ButtonStateData& s, const Theme& t
   }
 }
 
-void RepaintNow(HWND hwnd) {
-  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOERASE);
+// Copies the picture of the button's look onto `dc`, drawing it first when
+// that look has not been drawn yet.
+void PaintLook(HWND hwnd, HDC dc, ButtonStateData& s, const ButtonLook& look, const Theme& theme) {
+  s.pictures->Paint(dc, look.client, look,
+                    [&](HDC into) { DrawButton(hwnd, into, look, theme); });
+  s.last = look;
+  s.painted = true;
+}
+
+// Paints the button as it looks now, at once and onto its window's DC, as
+// the system's own button does when its state changes.
+void PaintNow(HWND hwnd, ButtonStateData& s, const Theme* theme) {
+  if (!theme || !IsWindowVisible(hwnd)) return;
+  const ButtonLook look = LookOf(hwnd, s, theme);
+  const ScopedWindowDc dc(hwnd, ScopedWindowDc::kClientArea);
+  if (dc.get()) PaintLook(hwnd, dc.get(), s, look, *theme);
+}
+
+LRESULT OnPaint(HWND hwnd, ButtonStateData& s, const Theme& theme) {
+  ReadStateFromSystem(hwnd, s);
+  const ButtonLook look = LookOf(hwnd, s, &theme);
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(hwnd, &ps);
+  if (dc) PaintLook(hwnd, dc, s, look, theme);
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
+LRESULT OnPrintClient(HWND hwnd, ButtonStateData& s, HDC dc, const Theme& theme) {
+  ReadStateFromSystem(hwnd, s);
+  const ButtonLook look = LookOf(hwnd, s, &theme);
+  s.pictures->Paint(dc, look.client, look, [&](HDC into) { DrawButton(hwnd, into, look, theme); });
+  return 0;
+}
+
+// After a message whose default may draw the classic look at once: painted
+// over, from the picture of the look when it has been drawn before.
+LRESULT DefaultThenPaintNow(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM lp,
+                            const Theme* theme) {
+  return DefaultThenPaint(hwnd, msg, wp, lp, [hwnd, &s, theme] { PaintNow(hwnd, s, theme); });
 }
 
 LRESULT HandleButton(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM lp) {
@@ -124,31 +178,25 @@ LRESULT HandleButton(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM 
     case WM_ERASEBKGND:
       return 1;
     case WM_SETFONT:
+      s.pictures->Clear();
       return SetFontWithChineseGlyphs(hwnd, s.font, wp, lp);
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
       if (!theme) break;
-      PAINTSTRUCT ps;
-      const HDC dc = msg == WM_PAINT ? BeginPaint(hwnd, &ps) : reinterpret_cast<HDC>(wp);
-      PaintButton(hwnd, dc, s, *theme);
-      if (msg == WM_PAINT) {
-        EndPaint(hwnd, &ps);
-        s.last = LookOf(hwnd, s, theme);
-        s.painted = true;
-      }
-      return 0;
-    }
+      return OnPaint(hwnd, s, *theme);
+    case WM_PRINTCLIENT:
+      if (!theme) break;
+      return OnPrintClient(hwnd, s, reinterpret_cast<HDC>(wp), *theme);
     case WM_MOUSEMOVE:
       if (!s.hot) {
         s.hot = true;
         TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, hwnd, 0};
         TrackMouseEvent(&track);
-        RepaintNow(hwnd);
+        PaintNow(hwnd, s, theme);
       }
       break;
     case WM_MOUSELEAVE:
       s.hot = false;
-      RepaintNow(hwnd);
+      PaintNow(hwnd, s, theme);
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -158,20 +206,28 @@ LRESULT HandleButton(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM 
       // WM_KILLFOCUS, each painted over below. Painting again is needed
       // only when the look has changed since the last paint.
       return DefaultThenPaint(hwnd, msg, wp, lp, [hwnd, &s, theme] {
-        if (!s.painted || !(LookOf(hwnd, s, theme) == s.last)) RepaintNow(hwnd);
+        if (!s.painted || !(LookOf(hwnd, s, theme) == s.last)) PaintNow(hwnd, s, theme);
       });
+    case BM_SETSTATE:
+      s.pushed = wp != 0;
+      return DefaultThenPaintNow(hwnd, s, msg, wp, lp, theme);
+    case WM_SETFOCUS:
+      s.focused = true;
+      return DefaultThenPaintNow(hwnd, s, msg, wp, lp, theme);
+    case WM_KILLFOCUS:
+      s.focused = false;
+      return DefaultThenPaintNow(hwnd, s, msg, wp, lp, theme);
+    case WM_SETTEXT:
+      s.pictures->Clear();
+      return DefaultThenPaintNow(hwnd, s, msg, wp, lp, theme);
     case WM_LBUTTONDBLCLK:
     case WM_KEYDOWN:
     case WM_KEYUP:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
     case WM_ENABLE:
-    case WM_SETTEXT:
     case WM_UPDATEUISTATE:
-    case BM_SETSTATE:
     case BM_SETSTYLE:
     case BM_SETCHECK:
-      return DefaultThenPaint(hwnd, msg, wp, lp, [hwnd] { RepaintNow(hwnd); });
+      return DefaultThenPaintNow(hwnd, s, msg, wp, lp, theme);
     default:
       break;
   }
@@ -185,7 +241,9 @@ using ButtonSubclass = Subclass<ButtonStateData, kButtonId, HandleButton>;
 bool DressButton(HWND window) {
   const LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
   if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) return false;
-  if (!ButtonSubclass::Install(window)) return false;
+  ButtonStateData initial;
+  ReadStateFromSystem(window, initial);
+  if (!ButtonSubclass::Install(window, std::move(initial))) return false;
   SwapCurrentFont(window);
   InvalidateRect(window, nullptr, TRUE);
   return true;

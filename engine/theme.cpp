@@ -1,5 +1,6 @@
 #include "engine/theme.h"
 
+#include <atomic>
 #include <string>
 
 #include "platform/chinese_font.h"
@@ -62,10 +63,20 @@ std::wstring InstalledFace(const tessavoid::skin::Skin& skin) {
 
 }  // namespace
 
+namespace {
+
+uint64_t NextSerial() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
 COLORREF Colour(const tessavoid::skin::Rgb& c) { return RGB(c.r, c.g, c.b); }
 
 Theme::Theme(const tessavoid::skin::Skin& skin)
     : skin_(skin),
+      serial_(NextSerial()),
       window_brush_(CreateSolidBrush(Colour(skin.window))),
       edit_brush_(CreateSolidBrush(Colour(skin.edit_back))),
       caption_face_(InstalledFace(skin)) {}

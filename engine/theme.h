@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ class Theme {
   Theme& operator=(const Theme&) = delete;
 
   const tessavoid::skin::Skin& skin() const { return skin_; }
+  // A number no other theme of this process has had: what a painter keeps
+  // to know that a picture was drawn in this theme.
+  uint64_t serial() const { return serial_; }
   HBRUSH window_brush() const { return window_brush_.get(); }
   HBRUSH edit_brush() const { return edit_brush_.get(); }
   // The caption font at `dpi`, made on first use and kept with the theme.
@@ -28,6 +32,7 @@ class Theme {
 
  private:
   tessavoid::skin::Skin skin_;
+  uint64_t serial_;
   tessavoid::win::ScopedBrush window_brush_;
   tessavoid::win::ScopedBrush edit_brush_;
   std::wstring caption_face_;  // the skin's face, when it is installed
