@@ -4,11 +4,29 @@
 
 namespace tessavoid::win {
 
+namespace {
+
+LRESULT GetText(HWND box, std::wstring& out) {
+  return SendMessageW(box, WM_GETTEXT, static_cast<WPARAM>(out.size()),
+                      reinterpret_cast<LPARAM>(out.data()));
+}
+
+}  // namespace
+
 void ReadEditWideText(HWND box, std::wstring& out) {
+  // Each message to a box passes every subclass of it, so a short text,
+  // as the count boxes and most sets hold, is read with one: when it does
+  // not fill the buffer it is the whole text.
+  constexpr size_t kShort = 256;
+  out.resize(kShort);
+  LRESULT got = GetText(box, out);
+  if (got >= 0 && static_cast<size_t>(got) + 1 < kShort) {
+    out.resize(static_cast<size_t>(got));
+    return;
+  }
   const LRESULT length = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
   out.resize(static_cast<size_t>(length) + 1);
-  const LRESULT got = SendMessageW(box, WM_GETTEXT, static_cast<WPARAM>(out.size()),
-                                   reinterpret_cast<LPARAM>(out.data()));
+  got = GetText(box, out);
   out.resize(static_cast<size_t>(got));
 }
 
@@ -27,7 +45,9 @@ void WriteEditText(HWND box, std::string_view gbk) {
 
 void ReplaceAndShowEnd(HWND box, const std::wstring& wide) {
   SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-  const LRESULT end = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+  // The box holds the whole text (its limit is the largest), and a
+  // position past its end stands for the end.
+  const auto end = static_cast<LPARAM>(wide.size());
   SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
   SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
