@@ -4,6 +4,50 @@
 
 namespace tessavoid {
 
+SetOfWholeCharacters ShapeOfSet(std::string_view set) {
+  SetOfWholeCharacters shape;
+  if (set.empty() || set.size() % 2 != 0) return shape;
+  shape.all_ideographs = true;
+  for (size_t i = 0; i < set.size(); i += 2) {
+    const auto lead = static_cast<unsigned char>(set[i]);
+    if (!IsGbkLeadByte(lead) || !CanBeGbkTrailByte(static_cast<unsigned char>(set[i + 1]))) {
+      return {};
+    }
+    shape.all_ideographs = shape.all_ideographs && ShowCostModel::IsIdeographLead(lead);
+  }
+  shape.whole = true;
+  return shape;
+}
+
+uint64_t ListBudget::LineCost(uint64_t chars, uint64_t others) {
+  using M = ShowCostModel;
+  if (chars == 0) return M::kEmptyLine;
+  // With kRowChars to a row, the n+1-th character's share of the square is
+  // kPerCharSquared * (2n + 1), and these add up to kPerCharSquared * chars^2.
+  uint64_t cost = M::kLine + chars * M::kPerChar + chars * chars * M::kPerCharSquared;
+  for (uint64_t k = 0; k < others; ++k) cost += M::OtherCharShare(k);
+  return cost;
+}
+
+uint64_t ListBudget::LinesThatFit(uint64_t chars, uint64_t line_cost) const {
+  if (!AtLineStart() || chars > kMostLineChars) return 0;
+  const uint64_t by_bytes = (limits_.bytes - bytes_) / (2 * chars + 2);
+  const uint64_t by_cost =
+      line_cost == 0 ? UINT64_MAX : (limits_.show_cost - cost_) / line_cost;
+  return by_bytes < by_cost ? by_bytes : by_cost;
+}
+
+bool ListBudget::TakeLines(uint64_t count, uint64_t chars, uint64_t cost) {
+  if (!AtLineStart() || chars > kMostLineChars) return false;
+  const uint64_t line_bytes = 2 * chars + 2;
+  if (count > (limits_.bytes - bytes_) / line_bytes) return false;
+  if (!Fits(static_cast<size_t>(count * line_bytes), cost_ + cost)) return false;
+  bytes_ += static_cast<size_t>(count * line_bytes);
+  cost_ += cost;
+  lines_ += count;
+  return true;
+}
+
 bool ListBudget::TakeBytes(std::string_view piece) {
   using M = ShowCostModel;
   uint64_t cost = cost_;

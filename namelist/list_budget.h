@@ -91,6 +91,16 @@ struct ListLimits {
   static constexpr ListLimits None() { return {SIZE_MAX, UINT64_MAX}; }
 };
 
+// What the budget sees in a set's units (the two bytes at each odd
+// position): whether each is one whole two-byte character, and whether all
+// of them are ideographs. A list drawn from such a set is whole characters
+// and line ends only, and can be counted a line at a time.
+struct SetOfWholeCharacters {
+  bool whole = false;
+  bool all_ideographs = false;
+};
+SetOfWholeCharacters ShapeOfSet(std::string_view set);
+
 // Keeps account of a list text as it grows: its bytes, its lines and the
 // cost of showing it, counted as the box shows the text once converted. A
 // CR LF ends a line, also when its two bytes come in separate pieces, and
@@ -115,6 +125,20 @@ class ListBudget {
     }
     return TakeBytes(piece);
   }
+
+  // Whole lines at once: each of `chars` two-byte characters, then CR LF,
+  // counted as their pieces would be one by one, from a line start; lines
+  // of at most kMostLineChars characters are counted so.
+  static constexpr uint64_t kMostLineChars = uint64_t{1} << 20;
+  // What such a line costs to show when `others` of its characters are no
+  // ideograph (others at most chars): the sum of CharCost over it.
+  static uint64_t LineCost(uint64_t chars, uint64_t others);
+  // How many such lines, each costing at most `line_cost`, stay within the
+  // limits; 0 when the account is not at a line start.
+  uint64_t LinesThatFit(uint64_t chars, uint64_t line_cost) const;
+  // Takes `count` such lines that cost `cost` in all, or leaves the account
+  // as it was and false when they would pass a limit.
+  bool TakeLines(uint64_t count, uint64_t chars, uint64_t cost);
 
   size_t bytes() const { return bytes_; }
   uint64_t show_cost() const { return cost_; }
@@ -146,6 +170,8 @@ class ListBudget {
   }
   // Any piece, byte by byte.
   bool TakeBytes(std::string_view piece);
+
+  bool AtLineStart() const { return line_chars_ == 0 && !after_cr_ && !after_lead_; }
 
   ListLimits limits_;
   size_t bytes_ = 0;

@@ -107,7 +107,47 @@ GenerationStats GenerateNames(const NameRequest& request, Random&& random,
   }
   // The set every draw reads: the built-in one stands for an empty box.
   const std::string_view set = ActiveCharacterSet(request.character_set);
-  for (int32_t n = 0; n < names; ++n) {
+  int32_t n = 0;
+  // A set of whole two-byte characters, as the built-in one is, draws
+  // whole characters only. As many names as fit even if every character
+  // were the costliest are drawn with no account one piece at a time, then
+  // counted together; near a limit the names go on one piece at a time
+  // below, which stops at the exact piece.
+  const SetOfWholeCharacters shape = chars > 0 ? ShapeOfSet(set) : SetOfWholeCharacters();
+  if (shape.whole && static_cast<uint64_t>(chars) <= ListBudget::kMostLineChars) {
+    const auto per_name = static_cast<uint64_t>(chars);
+    const uint64_t of_ideographs = ListBudget::LineCost(per_name, 0);
+    const uint64_t worst =
+        shape.all_ideographs ? of_ideographs : ListBudget::LineCost(per_name, per_name);
+    for (;;) {
+      const uint64_t batch = std::min<uint64_t>(static_cast<uint64_t>(names - n),
+                                                budget.LinesThatFit(per_name, worst));
+      if (batch == 0) break;
+      if (last_picked.size() != 2) last_picked.resize(2);
+      uint64_t cost = batch * of_ideographs;
+      for (uint64_t i = 0; i < batch; ++i) {
+        uint64_t others = 0;
+        for (int32_t c = 0; c < chars; ++c) {
+          const char* unit = set.data() + (DrawUnitStart(set.size(), random) - 1);
+          last_picked[0] = unit[0];
+          last_picked[1] = unit[1];
+          if (!shape.all_ideographs &&
+              !ShowCostModel::IsIdeographLead(static_cast<unsigned char>(unit[0]))) {
+            cost += ShowCostModel::OtherCharShare(others++);
+          }
+          sink.Append(std::string_view(unit, 2));
+        }
+        sink.Append("\r\n");
+      }
+      budget.TakeLines(batch, per_name, cost);  // within what fits: taken
+      n += static_cast<int32_t>(batch);
+      stats.names += batch;
+      stats.draws += batch * per_name;
+    }
+    stats.bytes = budget.bytes();
+    stats.lines = budget.lines();
+  }
+  for (; n < names; ++n) {
     for (int32_t c = 0; c < chars; ++c) {
       PickRandomChar(set, random, last_picked);
       ++stats.draws;

@@ -118,5 +118,65 @@ TEST(ListBudget, OtherCharactersCostTheCubeOfTheirCount) {
   }
 }
 
+TEST(ListBudget, WholeLinesCountAsTheirPiecesDo) {
+  // Lines of two-byte characters taken whole: the account is the one their
+  // pieces give, and as many lines fit as piece by piece.
+  struct Case {
+    uint64_t chars, others;
+  } cases[] = {{1, 0}, {2, 0}, {2, 2}, {7, 3}, {8, 0}, {300, 299}};
+  for (const Case& c : cases) {
+    std::string line;
+    for (uint64_t i = 0; i < c.chars; ++i) line += i < c.others ? "\xA1\xA1" : "萌";
+    line += "\r\n";
+    ListBudget pieces(ListLimits::None());
+    for (int n = 0; n < 3; ++n) {
+      for (size_t i = 0; i < line.size(); i += 2) ASSERT_TRUE(pieces.Take(line.substr(i, 2)));
+    }
+    const uint64_t cost = ListBudget::LineCost(c.chars, c.others);
+    ListBudget whole(ListLimits::None());
+    ASSERT_TRUE(whole.TakeLines(3, c.chars, 3 * cost));
+    EXPECT_EQ(whole.show_cost(), pieces.show_cost()) << c.chars << " of " << c.others;
+    EXPECT_EQ(whole.bytes(), pieces.bytes()) << c.chars << " of " << c.others;
+    EXPECT_EQ(whole.lines(), 3u) << c.chars << " of " << c.others;
+
+    // Limits that hold exactly two lines, by their bytes and by their cost.
+    for (ListLimits limits : {ListLimits{2 * line.size(), UINT64_MAX},
+                              ListLimits{SIZE_MAX, pieces.show_cost() / 3 * 2}}) {
+      ListBudget fit(limits);
+      EXPECT_EQ(fit.LinesThatFit(c.chars, cost), 2u) << c.chars << " of " << c.others;
+      EXPECT_FALSE(fit.TakeLines(3, c.chars, 3 * cost));
+      EXPECT_EQ(fit.bytes(), 0u);
+      EXPECT_TRUE(fit.TakeLines(2, c.chars, 2 * cost));
+      EXPECT_EQ(fit.LinesThatFit(c.chars, cost), 0u);
+    }
+  }
+  // Not at a line start: none are counted whole.
+  ListBudget open(ListLimits::None());
+  ASSERT_TRUE(open.Take("萌"));
+  EXPECT_EQ(open.LinesThatFit(2, ListBudget::LineCost(2, 0)), 0u);
+  EXPECT_FALSE(open.TakeLines(1, 2, ListBudget::LineCost(2, 0)));
+}
+
+TEST(ListBudget, SetsOfWholeCharacters) {
+  struct Case {
+    std::string_view set;
+    bool whole, all_ideographs;
+  } cases[] = {
+      {"萌月", true, true},
+      {"萌\xA1\xA1", true, false},   // the ideographic space is no ideograph
+      {"\xC3\x40", true, true},      // a character of any second byte from 40 on
+      {"萌a", false, false},          // odd length: a one-byte unit
+      {"a萌", false, false},          // units that straddle characters
+      {"\xC3\x31", false, false},    // a lead byte before a digit is no character
+      {"\x80\x80", false, false},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    const SetOfWholeCharacters shape = ShapeOfSet(c.set);
+    EXPECT_EQ(shape.whole, c.whole) << c.set;
+    EXPECT_EQ(shape.all_ideographs, c.all_ideographs) << c.set;
+  }
+}
+
 }  // namespace
 }  // namespace tessavoid

@@ -245,6 +245,81 @@ TEST(NameGeneration, ListsWithinTheLimitsAreWhatTheAlgorithmMakes) {
   }
 }
 
+// A click's list as the algorithm makes it, each piece taken into a
+// ListBudget one by one, up to the first that would pass a limit; the name
+// under way is then taken back.
+struct CutList {
+  std::string text, last;
+  uint64_t names = 0, draws = 0;
+  bool cut = false;
+};
+
+CutList ListCutAsPieces(int names, int chars, const std::string& set,
+                        const std::vector<int>& randoms, ListLimits limits) {
+  CutList list;
+  ListBudget budget(limits);
+  size_t next = 0;
+  for (int name = 0; name < names; ++name) {
+    const size_t start = list.text.size();
+    for (int c = 0; c < chars; ++c) {
+      const size_t p = 1 + static_cast<size_t>(randoms[next++ % randoms.size()]) % set.size();
+      list.last = set.substr((p % 2 == 0 ? p - 1 : p) - 1, 2);
+      ++list.draws;
+      if (!budget.Take(list.last)) list.cut = true;
+      if (list.cut) break;
+      list.text += list.last;
+    }
+    if (!list.cut && !budget.Take("\r\n")) list.cut = true;
+    if (list.cut) {
+      list.text.resize(start);
+      return list;
+    }
+    list.text += "\r\n";
+    ++list.names;
+  }
+  return list;
+}
+
+TEST(NameGeneration, ListsCutAtALimitEndWhereTheirPiecesOneByOneEnd) {
+  // Sets of whole two-byte characters, ideographs and others, against limits
+  // of bytes and of cost that fall anywhere in a list: the list, the names,
+  // the draws made and the last unit drawn are those of taking every piece
+  // into the account one by one.
+  const char* pool[] = {"萌", "月", "\xA1\xA1", "\xA1\xEB", "\xA3\xB1", "\x81\x40"};
+  uint32_t state = 26;
+  auto next = [&] { return (state = state * 1103515245u + 12345u) >> 16 & 0x7FFF; };
+  for (int i = 0; i < 3000; ++i) {
+    std::string set;
+    for (unsigned n = 1 + next() % 4; n > 0; --n) set += pool[next() % std::size(pool)];
+    const int names = static_cast<int>(1 + next() % 30), chars = static_cast<int>(1 + next() % 12);
+    std::vector<int> randoms;
+    for (int r = 0; r < 5; ++r) randoms.push_back(static_cast<int>(next()));
+    const ListLimits limits = next() % 2 == 0
+                                  ? ListLimits{next() % 400, UINT64_MAX}
+                                  : ListLimits{SIZE_MAX, uint64_t{next()} * 200};
+    const CutList expected = ListCutAsPieces(names, chars, set, randoms, limits);
+
+    FakeBoxes source;
+    source.count = std::to_string(names);
+    source.chars = std::to_string(chars);
+    source.set = set;
+    source.randoms = randoms;
+    RecordingSink sink;
+    std::string last;
+    const GenerationStats stats = Generate(source, last, sink, limits);
+    std::string input = source.count + " names of " + source.chars + " from set";
+    for (unsigned char b : set) input += " " + std::to_string(b);
+    input += ", limits " + std::to_string(limits.bytes) + " bytes, " +
+             std::to_string(limits.show_cost) + " ns";
+    ASSERT_EQ(sink.text, expected.text) << input;
+    ASSERT_EQ(stats.stopped_at_limit, expected.cut) << input;
+    ASSERT_EQ(stats.names, expected.names) << input;
+    ASSERT_EQ(stats.draws, expected.draws) << input;
+    ASSERT_EQ(stats.bytes, expected.text.size()) << input;
+    ASSERT_EQ(last, expected.last) << input;
+  }
+}
+
 TEST(NameGeneration, PickRandomCharReplacesLastPicked) {
   std::string last = "old";
   PickRandomChar("abc", [] { return 2; }, last);
