@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/control_ids.h"
 #include "namelist/name_generation.h"
@@ -18,6 +19,11 @@ std::string g_last_picked_char;
 void ReleaseLastPickedChar() { std::string().swap(g_last_picked_char); }
 
 namespace {
+
+// A click that may take a fifth of a second or more shows the wait cursor
+// (in the show cost model's terms, which runs above what the box takes);
+// a shorter one would only make the cursor flicker.
+constexpr uint64_t kWaitCursorFrom = 200'000'000;
 
 void TellListWasCut(uint64_t names) {
   char message[128];
@@ -35,14 +41,15 @@ void GenerateList(HWND window) {
   TextSink sink;
   GenerationStats stats;
   {
-    win::ScopedWaitCursor wait;
     // This handler does not return to the message loop until the list is
     // complete, so no box can change while it runs: each is read once.
     const std::string count = win::ReadEditText(GetDlgItem(window, ids::kCountBox));
     const std::string chars = win::ReadEditText(GetDlgItem(window, ids::kCharsBox));
     const std::string set = win::ReadEditText(GetDlgItem(window, ids::kCharacterSetBox));
-    stats = GenerateNames(NameRequest{count, chars, set}, [] { return std::rand(); },
-                          g_last_picked_char, sink);
+    const NameRequest request{count, chars, set};
+    std::optional<win::ScopedWaitCursor> wait;
+    if (MostShowCost(request) >= kWaitCursorFrom) wait.emplace();
+    stats = GenerateNames(request, [] { return std::rand(); }, g_last_picked_char, sink);
     // The list is the drawn bytes joined, converted as one text: a unit that
     // is half a character joins the half next to it, as it does in the
     // bytes. A byte that forms no character anywhere cannot stand in a

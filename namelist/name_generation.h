@@ -56,6 +56,23 @@ struct GenerationStats {
   bool stopped_at_limit = false;
 };
 
+// The most that showing the list asked for may cost in the model's terms,
+// every character taken as the costliest kind, and at most what the
+// limits let the list reach: what a click can tell before it draws.
+inline uint64_t MostShowCost(const NameRequest& request,
+                             ListLimits limits = ListLimits::Default()) {
+  const int32_t names = ParseCount(request.name_count);
+  if (names <= 0) return 0;
+  const int32_t chars = ParseCount(request.chars_per_name);
+  if (static_cast<int64_t>(chars) > static_cast<int64_t>(ListBudget::kMostLineChars)) {
+    return limits.show_cost;
+  }
+  const uint64_t per_name = chars > 0 ? static_cast<uint64_t>(chars) : 0;
+  const uint64_t line = ListBudget::LineCost(per_name, per_name);
+  const auto count = static_cast<uint64_t>(names);
+  return line > limits.show_cost / count ? limits.show_cost : line * count;
+}
+
 // One draw from `set` (the custom set's text; the built-in set when it is
 // empty): picks a unit with `random` (the C library's rand, or one like it)
 // and stores it in `last_picked`.

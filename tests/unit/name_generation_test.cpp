@@ -320,6 +320,26 @@ TEST(NameGeneration, ListsCutAtALimitEndWhereTheirPiecesOneByOneEnd) {
   }
 }
 
+TEST(NameGeneration, TheMostAListMayCostToShow) {
+  // 49,122 ns a name of two characters of the costlier kind (as "ab" costs
+  // in the list budget's tests), 250 an empty line, and never more than
+  // the limit.
+  const uint64_t limit = ListLimits::Default().show_cost;
+  struct Case {
+    const char* count;
+    const char* chars;
+    uint64_t cost;
+  } cases[] = {
+      {"1000", "2", 49'122'000}, {"10000", "2", 491'220'000}, {"0", "2", 0},
+      {"-4", "2", 0},            {"10", "0", 2'500},          {"10", "-1", 2'500},
+      {"2147483647", "2", limit}, {"1", "2000000", limit},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MostShowCost(NameRequest{c.count, c.chars, {}}), c.cost)
+        << c.count << " names of " << c.chars;
+  }
+}
+
 TEST(NameGeneration, PickRandomCharReplacesLastPicked) {
   std::string last = "old";
   PickRandomChar("abc", [] { return 2; }, last);
