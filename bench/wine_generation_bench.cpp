@@ -23,25 +23,35 @@ size_t CountLines(const std::wstring& text) {
 }
 
 // Times a click of `button` (sent, so it returns when the handler has),
-// then one WM_SETTEXT of the list it left into the emptied list box.
+// then one WM_SETTEXT of the list it left into the emptied list box; each
+// starts once the window has painted what came before it.
 struct ClickTimes {
-  double click, set;
+  double click, set, replace;
   std::wstring text;
 };
 
 ClickTimes ClickAgainstSetText(HWND button, HWND list) {
   ClickTimes t;
   LARGE_INTEGER a, b;
+  PaintPending(GetParent(button));
   QueryPerformanceCounter(&a);
   ClickAndWait(button);
   QueryPerformanceCounter(&b);
   t.click = SecondsBetween(a, b);
   t.text = WideText(list);
   SetText(list, "");
+  PaintPending(GetParent(button));
   QueryPerformanceCounter(&a);
   SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.text.c_str()));
   QueryPerformanceCounter(&b);
   t.set = SecondsBetween(a, b);
+  // The same into the box as a click finds it, holding a list as long:
+  // the box lets go of the lines it held as well.
+  PaintPending(GetParent(button));
+  QueryPerformanceCounter(&a);
+  SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.text.c_str()));
+  QueryPerformanceCounter(&b);
+  t.replace = SecondsBetween(a, b);
   return t;
 }
 
@@ -87,20 +97,30 @@ void BenchGenerationScenario(const Context& context) {
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   HWND list = app.Control(ids::kNameList);
   SetText(app.Control(ids::kCharsBox), "2");
-  for (const char* names : {"1000", "10000", "40000"}) {
+  // The shorter a click, the more its best time is worth a few more rounds:
+  // a few milliseconds of the machine's own count for much at 1,000 names.
+  struct Size {
+    const char* names;
+    int rounds;
+  };
+  for (const Size size : {Size{"1000", 25}, Size{"10000", 9}, Size{"40000", 3}}) {
+    const char* names = size.names;
     SetText(app.Control(ids::kCountBox), names);
-    double click = 1e9, floor = 1e9;
+    double click = 1e9, floor = 1e9, replace = 1e9;
     size_t lines = 0, characters = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < size.rounds; ++round) {
       const ClickTimes t = ClickAgainstSetText(app.Control(ids::kGenerateButton), list);
       click = std::min(click, t.click);
       floor = std::min(floor, t.set);
+      replace = std::min(replace, t.replace);
       lines = CountLines(t.text);
       characters = t.text.size();
     }
-    std::printf("generate %s names: %zu lines, %zu characters, best of 3: %.3f s; one WM_SETTEXT "
-                "of the same text: %.3f s; ratio %.2f\n",
-                names, lines, characters, click, floor, floor / click);
+    std::printf("generate %s names: %zu lines, %zu characters, best of %d: %.3f s; one "
+                "WM_SETTEXT of the same text: %.3f s; ratio %.2f\n",
+                names, lines, characters, size.rounds, click, floor, floor / click);
+    std::printf("  the same WM_SETTEXT into the box holding a list as long: %.3f s; ratio %.2f\n",
+                replace, replace / click);
     PrintWhereTheRestGoes(app.Control(ids::kGenerateButton), app.Control(ids::kCountBox), list,
                           WideText(list), names);
 

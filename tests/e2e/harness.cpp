@@ -224,6 +224,11 @@ void ClickAndWait(HWND button) {
   SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 120000, &ignored);
 }
 
+void PaintPending(HWND window) {
+  // For another process's window the paint is sent, and so waited for.
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 namespace {
 
 struct SentMessage {
