@@ -130,11 +130,17 @@ void DrawButton(HWND hwnd, HDC dc, const ButtonLook& look, const Theme& theme) {
   }
 }
 
-// Copies the picture of the button's look onto `dc`, drawing it first when
-// that look has not been drawn yet.
-void PaintLook(HWND hwnd, HDC dc, ButtonStateData& s, const ButtonLook& look, const Theme& theme) {
+// Copies the picture of `look` onto `dc`, drawing it first when that look
+// has not been drawn yet.
+void CopyPicture(HWND hwnd, HDC dc, ButtonStateData& s, const ButtonLook& look,
+                 const Theme& theme) {
   s.pictures->Paint(dc, look.client, look,
                     [&](HDC into) { DrawButton(hwnd, into, look, theme); });
+}
+
+// The same onto the screen, which then shows `look`.
+void PaintLook(HWND hwnd, HDC dc, ButtonStateData& s, const ButtonLook& look, const Theme& theme) {
+  CopyPicture(hwnd, dc, s, look, theme);
   s.last = look;
   s.painted = true;
 }
@@ -160,8 +166,7 @@ LRESULT OnPaint(HWND hwnd, ButtonStateData& s, const Theme& theme) {
 
 LRESULT OnPrintClient(HWND hwnd, ButtonStateData& s, HDC dc, const Theme& theme) {
   ReadStateFromSystem(hwnd, s);
-  const ButtonLook look = LookOf(hwnd, s, &theme);
-  s.pictures->Paint(dc, look.client, look, [&](HDC into) { DrawButton(hwnd, into, look, theme); });
+  CopyPicture(hwnd, dc, s, LookOf(hwnd, s, &theme), theme);
   return 0;
 }
 

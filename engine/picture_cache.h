@@ -50,14 +50,13 @@ class PictureCache {
 
  private:
   struct Entry {
-    bool used = false;
     Key key = {};
-    tessavoid::win::ScopedBitmap bitmap;
+    tessavoid::win::ScopedBitmap bitmap;  // none while the entry is unused
   };
 
   Entry* Find(const Key& key) {
     for (Entry& entry : entries_) {
-      if (entry.used && entry.key == key) return &entry;
+      if (entry.bitmap && entry.key == key) return &entry;
     }
     return nullptr;
   }
@@ -77,7 +76,6 @@ class PictureCache {
     if (!original_) original_ = previous;
     entry.bitmap = std::move(bitmap);  // deselected from dc_ above if it was the old one
     entry.key = key;
-    entry.used = true;
     draw(dc_.get());
     return &entry;
   }

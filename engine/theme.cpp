@@ -61,10 +61,6 @@ std::wstring InstalledFace(const tessavoid::skin::Skin& skin) {
   return FaceInstalled(face) ? face : std::wstring();
 }
 
-}  // namespace
-
-namespace {
-
 uint64_t NextSerial() {
   static std::atomic<uint64_t> last{0};
   return ++last;
