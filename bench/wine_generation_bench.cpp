@@ -125,7 +125,7 @@ void BenchGenerationScenario(const Context& context) {
                           WideText(list), names);
 
     // Remove duplicates on a list of that many lines with few repeats.
-    double dedup = 1e9, set = 1e9;
+    double dedup = 1e9, set = 1e9, replace_result = 1e9;
     size_t before_lines = 0, kept = 0;
     for (int round = 0; round < 3; ++round) {
       SetText(app.Control(ids::kCharsBox), "4");
@@ -134,12 +134,15 @@ void BenchGenerationScenario(const Context& context) {
       const ClickTimes t = ClickAgainstSetText(app.Control(ids::kRemoveDuplicatesButton), list);
       dedup = std::min(dedup, t.click);
       set = std::min(set, t.set);
+      replace_result = std::min(replace_result, t.replace);
       kept = CountLines(t.text);
     }
     SetText(app.Control(ids::kCharsBox), "2");
     std::printf("remove duplicates on %zu lines of 4 characters: %zu lines kept, best of 3: %.3f s; "
                 "one WM_SETTEXT of the result: %.3f s; ratio %.2f\n",
                 before_lines, kept, dedup, set, set / dedup);
+    std::printf("  the same WM_SETTEXT into the box holding the result: %.3f s; ratio %.2f\n",
+                replace_result, replace_result / dedup);
     std::fflush(stdout);
   }
 
