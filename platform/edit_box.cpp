@@ -44,12 +44,12 @@ void WriteEditText(HWND box, std::string_view gbk) {
 }
 
 void ReplaceAndShowEnd(HWND box, const std::wstring& wide) {
-  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-  // The box holds the whole text (its limit is the largest), and a
-  // position past its end stands for the end.
-  const auto end = static_cast<LPARAM>(wide.size());
-  SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
-  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  // The whole text is selected and replaced in one step, not recorded for
+  // undo, as the appends it stands for are not: the caret ends after the
+  // new text and the box scrolls it into view. A WM_SETTEXT would scroll
+  // the box to its start first, to be scrolled back to its end after.
+  SendMessageW(box, EM_SETSEL, 0, -1);
+  SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 }  // namespace tessavoid::win

@@ -144,7 +144,9 @@ void GenerationScenario(const Context& context) {
              "half characters join across units");
 
   // Longer than 32,767 bytes: 10,000 names stand in the box whole, and the
-  // box is left as the appends would leave it: caret at the end, end in view.
+  // box is left as the appends would leave it: caret at the end, end in view,
+  // and nothing to undo, also where the user had typed into it before.
+  SendMessageW(b.list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"typed"));
   list = Generate(b, "10000", "2", L"");
   const std::wstring first = list;
   CHECK_TRUE(list.size() == 40000 && Lines(list).size() == 10000, "10,000 names stand whole");
@@ -153,6 +155,7 @@ void GenerationScenario(const Context& context) {
   SendMessageW(b.list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   CHECK_TRUE(start == list.size() && end == list.size(), "caret at the end, nothing selected");
   CHECK_TRUE(SendMessageW(b.list, EM_GETFIRSTVISIBLELINE, 0, 0) > 9000, "the end is in view");
+  CHECK_TRUE(!SendMessageW(b.list, EM_CANUNDO, 0, 0), "the list is not recorded for undo");
 
   // Counts past what the box can show in good time: the list stops at its
   // limit with whole names only, each ended by CR LF, and the user is told

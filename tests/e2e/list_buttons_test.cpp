@@ -113,7 +113,9 @@ void ListButtonsScenario(const Context& context) {
       {L"À1\r\nà1\r\nÀ1", L"À1\r\nà1\r\n"},
   };
   for (const DedupCase& c : dedups) {
-    SetWideText(list, c.typed);
+    // Typed as the user would, so that the box has something to undo.
+    SetWideText(list, L"");
+    SendMessageW(list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.typed));
     ClickAndWait(app.Control(ids::kRemoveDuplicatesButton));
     const std::wstring shown = WideText(list);
     CHECK_TRUE(shown == c.unique, "duplicates and empty lines go, order stays: " +
@@ -121,6 +123,7 @@ void ListButtonsScenario(const Context& context) {
     DWORD start = 0, end = 0;
     SendMessageW(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     CHECK_TRUE(start == shown.size() && end == shown.size(), "caret at the end of the rebuilt list");
+    CHECK_TRUE(!SendMessageW(list, EM_CANUNDO, 0, 0), "the rebuilt list is not recorded for undo");
   }
 
   SetText(app.Control(ids::kCountBox), "3000");
