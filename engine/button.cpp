@@ -236,7 +236,7 @@ LRESULT HandleButton(HWND hwnd, ButtonStateData& s, UINT msg, WPARAM wp, LPARAM 
     default:
       break;
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return CallNext(hwnd, msg, wp, lp);
 }
 
 using ButtonSubclass = Subclass<ButtonStateData, kButtonId, HandleButton>;

@@ -26,7 +26,7 @@ LRESULT HandleDialogText(HWND hwnd, DialogTextState& state, UINT msg, WPARAM wp,
     default:
       break;
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return CallNext(hwnd, msg, wp, lp);
 }
 
 // A dialog keeps no state of its own.
@@ -35,14 +35,14 @@ struct DialogState {};
 LRESULT HandleDialog(HWND hwnd, DialogState&, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_INITDIALOG: {
-      const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+      const LRESULT r = CallNext(hwnd, msg, wp, lp);
       tessavoid::win::FitDialogTexts(hwnd);
       return r;
     }
     default:
       break;
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return CallNext(hwnd, msg, wp, lp);
 }
 
 using DialogTextSubclass = Subclass<DialogTextState, kDialogTextId, HandleDialogText>;

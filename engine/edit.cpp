@@ -50,7 +50,7 @@ void PaintBorder(HWND hwnd, const Theme& theme) {
 
 // The system's client area, less what its edge lacks of the scaled width.
 LRESULT OnNcCalcSize(HWND hwnd, WPARAM wp, LPARAM lp) {
-  const LRESULT r = DefSubclassProc(hwnd, WM_NCCALCSIZE, wp, lp);
+  const LRESULT r = CallNext(hwnd, WM_NCCALCSIZE, wp, lp);
   if (!CurrentTheme() || !HasClientEdge(hwnd)) return r;
   RECT& rect =
       wp ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : *reinterpret_cast<RECT*>(lp);
@@ -75,7 +75,7 @@ LRESULT HandleEdit(HWND hwnd, EditState&, UINT msg, WPARAM wp, LPARAM lp) {
       if (!theme) break;
       const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
       // Scroll bars are the default handler's; the border is ours.
-      if (style & (WS_VSCROLL | WS_HSCROLL)) DefSubclassProc(hwnd, msg, wp, lp);
+      if (style & (WS_VSCROLL | WS_HSCROLL)) CallNext(hwnd, msg, wp, lp);
       PaintBorder(hwnd, *theme);
       return 0;
     }
@@ -88,7 +88,7 @@ LRESULT HandleEdit(HWND hwnd, EditState&, UINT msg, WPARAM wp, LPARAM lp) {
     default:
       break;
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return CallNext(hwnd, msg, wp, lp);
 }
 
 using EditSubclass = Subclass<EditState, kEditId, HandleEdit>;

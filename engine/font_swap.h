@@ -3,10 +3,10 @@
 #pragma once
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <utility>
 
+#include "engine/subclass.h"
 #include "platform/chinese_font.h"
 #include "platform/scoped_win.h"
 
@@ -19,7 +19,7 @@ inline LRESULT SetFontWithChineseGlyphs(HWND hwnd, tessavoid::win::ScopedFont& m
                                         LPARAM lp) {
   tessavoid::win::ScopedFont previous = std::move(made);
   const HFONT font = tessavoid::win::FontWithChineseGlyphs(reinterpret_cast<HFONT>(wp), made);
-  return DefSubclassProc(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), lp);
+  return CallNext(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), lp);
 }
 
 // Gives a control just subclassed the font it already has, so that the

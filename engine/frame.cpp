@@ -28,7 +28,7 @@ LRESULT OnNcCalcSize(HWND hwnd, const FrameState& s, WPARAM wp, LPARAM lp) {
   RECT& rect =
       wp ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0] : *reinterpret_cast<RECT*>(lp);
   const RECT window = rect;
-  const LRESULT r = DefSubclassProc(hwnd, WM_NCCALCSIZE, wp, lp);
+  const LRESULT r = CallNext(hwnd, WM_NCCALCSIZE, wp, lp);
   const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
   if (!CurrentTheme() || GetMenu(hwnd) || (style & (WS_MINIMIZE | WS_MAXIMIZE)) ||
       (style & WS_CAPTION) != WS_CAPTION) {
@@ -49,7 +49,7 @@ LRESULT OnNcCalcSize(HWND hwnd, const FrameState& s, WPARAM wp, LPARAM lp) {
 // after it.
 LRESULT OnDpiChanged(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
   s.dpi = LOWORD(wp);
-  const LRESULT r = DefSubclassProc(hwnd, WM_DPICHANGED, wp, lp);
+  const LRESULT r = CallNext(hwnd, WM_DPICHANGED, wp, lp);
   if (IsWindow(hwnd)) {
     tessavoid::win::RecalculateFrame(hwnd);
   }
@@ -70,7 +70,7 @@ LRESULT OnNcHitTest(HWND hwnd, const FrameState& s, WPARAM wp, LPARAM lp) {
   if (PtInRect(&g.caption, p)) return HTCAPTION;
   // The caption is the engine's: where the default handler places caption
   // parts of its own (in the frame that the engine widens), it is frame.
-  const LRESULT hit = DefSubclassProc(hwnd, WM_NCHITTEST, wp, lp);
+  const LRESULT hit = CallNext(hwnd, WM_NCHITTEST, wp, lp);
   return FromHit(hit) != kNone || hit == HTCAPTION || hit == HTSYSMENU ? HTBORDER : hit;
 }
 
@@ -84,7 +84,7 @@ LRESULT OnNcMouseMove(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
     s.hot = hot;
     PaintNonClient(hwnd, s);
   }
-  return DefSubclassProc(hwnd, WM_NCMOUSEMOVE, wp, lp);
+  return CallNext(hwnd, WM_NCMOUSEMOVE, wp, lp);
 }
 
 LRESULT OnNcMouseLeave(HWND hwnd, FrameState& s) {
@@ -100,7 +100,7 @@ LRESULT OnNcMouseLeave(HWND hwnd, FrameState& s) {
 // double click on one does nothing.
 LRESULT OnNcButtonDown(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp) {
   const CaptionButton b = FromHit(wp);
-  if (b == kNone) return DefSubclassProc(hwnd, msg, wp, lp);
+  if (b == kNone) return CallNext(hwnd, msg, wp, lp);
   if (msg == WM_NCLBUTTONDOWN && Enabled(hwnd, b)) {
     s.pressed = b;
     s.pressed_inside = true;
@@ -113,7 +113,7 @@ LRESULT OnNcButtonDown(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp)
 // The mouse moved or was released while a caption button is held: follow
 // the pointer in and out of it, and on release over it send its command.
 LRESULT OnPressedMouse(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp) {
-  if (s.pressed == kNone) return DefSubclassProc(hwnd, msg, wp, lp);
+  if (s.pressed == kNone) return CallNext(hwnd, msg, wp, lp);
   POINT p = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
   ClientToScreen(hwnd, &p);
   const bool inside = ButtonAt(s, ToWindow(hwnd, p)) == s.pressed;
@@ -135,11 +135,11 @@ LRESULT OnCaptureChanged(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
     s.pressed = kNone;
     PaintNonClient(hwnd, s);
   }
-  return DefSubclassProc(hwnd, WM_CAPTURECHANGED, wp, lp);
+  return CallNext(hwnd, WM_CAPTURECHANGED, wp, lp);
 }
 
 LRESULT OnEraseBackground(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
-  if (!theme) return DefSubclassProc(hwnd, WM_ERASEBKGND, wp, lp);
+  if (!theme) return CallNext(hwnd, WM_ERASEBKGND, wp, lp);
   RECT r;
   GetClientRect(hwnd, &r);
   FillRect(reinterpret_cast<HDC>(wp), &r, theme->window_brush());
@@ -148,7 +148,7 @@ LRESULT OnEraseBackground(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
 
 // Labels, buttons and dialog backgrounds: the skin's window colour.
 LRESULT OnCtlColorStatic(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, const Theme* theme) {
-  if (!theme) return DefSubclassProc(hwnd, msg, wp, lp);
+  if (!theme) return CallNext(hwnd, msg, wp, lp);
   const HDC dc = reinterpret_cast<HDC>(wp);
   SetTextColor(dc, Colour(theme->skin().label_text));
   SetBkColor(dc, Colour(theme->skin().window));
@@ -157,7 +157,7 @@ LRESULT OnCtlColorStatic(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, const Theme*
 }
 
 LRESULT OnCtlColorEdit(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
-  if (!theme) return DefSubclassProc(hwnd, WM_CTLCOLOREDIT, wp, lp);
+  if (!theme) return CallNext(hwnd, WM_CTLCOLOREDIT, wp, lp);
   const HDC dc = reinterpret_cast<HDC>(wp);
   SetTextColor(dc, Colour(theme->skin().edit_text));
   SetBkColor(dc, Colour(theme->skin().edit_back));
@@ -166,7 +166,7 @@ LRESULT OnCtlColorEdit(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
 
 LRESULT OnDrawItem(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
   const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-  if (!theme || item.CtlType != ODT_STATIC) return DefSubclassProc(hwnd, WM_DRAWITEM, wp, lp);
+  if (!theme || item.CtlType != ODT_STATIC) return CallNext(hwnd, WM_DRAWITEM, wp, lp);
   tessavoid::win::PaintLabel(item, theme->window_brush(), Colour(theme->skin().label_text));
   return TRUE;
 }
@@ -215,7 +215,7 @@ LRESULT HandleFrame(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DRAWITEM:
       return OnDrawItem(hwnd, wp, lp, theme);
     default:
-      return DefSubclassProc(hwnd, msg, wp, lp);
+      return CallNext(hwnd, msg, wp, lp);
   }
 }
 
