@@ -97,13 +97,13 @@ void BenchGenerationScenario(const Context& context) {
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   HWND list = app.Control(ids::kNameList);
   SetText(app.Control(ids::kCharsBox), "2");
-  // The shorter a click, the more its best time is worth a few more rounds:
-  // a few milliseconds of the machine's own count for much at 1,000 names.
+  // The shorter a click, the more its best time is worth more rounds: a
+  // millisecond of the machine's own counts for much at 1,000 names.
   struct Size {
     const char* names;
     int rounds;
   };
-  for (const Size size : {Size{"1000", 25}, Size{"10000", 9}, Size{"40000", 3}}) {
+  for (const Size size : {Size{"1000", 75}, Size{"10000", 15}, Size{"40000", 3}}) {
     const char* names = size.names;
     SetText(app.Control(ids::kCountBox), names);
     double click = 1e9, floor = 1e9, replace = 1e9;

@@ -85,8 +85,8 @@ HANDLE SendFromThread(HWND window, UINT message);
 // Clicks and waits until the app has handled the click.
 void ClickAndWait(HWND button);
 // Has `window` and its children paint what they have left to paint, and
-// returns when they have: a timing that starts after it does not count the
-// app's painting of what came before.
+// returns when they have and it has reached the screen: a timing that
+// starts after it does not count the app's painting of what came before.
 void PaintPending(HWND window);
 // The text of a message box's message, and pressing its OK button.
 std::string MessageBoxText(HWND box);
