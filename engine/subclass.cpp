@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/scoped_win.h"
+
 namespace tessavoid::engine::subclass_table {
 
 namespace {
@@ -10,25 +12,9 @@ namespace {
 using Key = std::pair<HWND, UINT_PTR>;
 
 // Windows of any thread of the process may be dressed, so the table has a
-// lock; a message only reads it.
-SRWLOCK g_lock = SRWLOCK_INIT;
+// lock of its own.
+tessavoid::win::CriticalSection g_lock;
 std::map<Key, Link> g_links;
-
-class Exclusive {
- public:
-  Exclusive() { AcquireSRWLockExclusive(&g_lock); }
-  ~Exclusive() { ReleaseSRWLockExclusive(&g_lock); }
-  Exclusive(const Exclusive&) = delete;
-  Exclusive& operator=(const Exclusive&) = delete;
-};
-
-class Shared {
- public:
-  Shared() { AcquireSRWLockShared(&g_lock); }
-  ~Shared() { ReleaseSRWLockShared(&g_lock); }
-  Shared(const Shared&) = delete;
-  Shared& operator=(const Shared&) = delete;
-};
 
 thread_local const Running* t_running = nullptr;
 
@@ -44,12 +30,12 @@ bool Add(HWND window, UINT_PTR id, WNDPROC proc, void* state) {
   const WNDPROC next = ProcOf(window);
   if (!next) return false;
   {
-    const Exclusive lock;
+    const tessavoid::win::ScopedLock lock(g_lock);
     if (!g_links.emplace(Key(window, id), Link{next, state}).second) return false;
   }
   const WNDPROC was = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
-  const Exclusive lock;
+  const tessavoid::win::ScopedLock lock(g_lock);
   if (!was) {
     g_links.erase(Key(window, id));
     return false;
@@ -59,7 +45,7 @@ bool Add(HWND window, UINT_PTR id, WNDPROC proc, void* state) {
 }
 
 bool Find(HWND window, UINT_PTR id, Link& link) {
-  const Shared lock;
+  const tessavoid::win::ScopedLock lock(g_lock);
   const auto it = g_links.find(Key(window, id));
   if (it == g_links.end()) return false;
   link = it->second;
@@ -72,7 +58,7 @@ void Remove(HWND window, UINT_PTR id, WNDPROC proc) {
   if (ProcOf(window) == proc) {
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(link.next));
   }
-  const Exclusive lock;
+  const tessavoid::win::ScopedLock lock(g_lock);
   g_links.erase(Key(window, id));
 }
 
