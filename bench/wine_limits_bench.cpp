@@ -53,11 +53,7 @@ void BenchLimitsScenario(const Context& context) {
     // The click is sent from a thread of ours, which returns when the
     // handler has; a message box that tells of the limit ends the wait too.
     HANDLE click = SendFromThread(app.Control(ids::kGenerateButton), BM_CLICK);
-    HWND box = nullptr;
-    WaitFor([&] {
-      box = app.WaitMessageBox("信息：", 0);
-      return box != nullptr || WaitForSingleObject(click, 0) == WAIT_OBJECT_0;
-    }, 600000);
+    const HWND box = WaitHandledOrNotice(app, click);
     QueryPerformanceCounter(&b);
     const std::string text = Text(list);
     size_t lines = 0;
@@ -72,12 +68,7 @@ void BenchLimitsScenario(const Context& context) {
                 pair.chars.c_str(), set, SecondsBetween(a, b), lines, text.size(),
                 static_cast<unsigned long>(box_rows) - 1, box ? "yes" : "no");
     std::fflush(stdout);
-    if (box) {
-      PressOk(box);
-      WaitFor([&] { return !IsWindow(box); });
-    }
-    WaitForSingleObject(click, INFINITE);
-    CloseHandle(click);
+    CloseNoticeAndJoin(box, click);
   }
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
   app.WaitExit();

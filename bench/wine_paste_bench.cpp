@@ -52,19 +52,10 @@ void BenchPasteScenario(const Context& context) {
       LARGE_INTEGER a, z;
       QueryPerformanceCounter(&a);
       HANDLE paste = SendFromThread(box, WM_PASTE);
-      HWND message = nullptr;
-      WaitFor([&] {
-        message = app.WaitMessageBox("信息：", 0);
-        return message != nullptr || WaitForSingleObject(paste, 0) == WAIT_OBJECT_0;
-      }, 600000);
+      const HWND message = WaitHandledOrNotice(app, paste);
       QueryPerformanceCounter(&z);
       const double pasted = SecondsBetween(a, z);
-      if (message) {
-        PressOk(message);
-        WaitFor([&] { return !IsWindow(message); });
-      }
-      WaitForSingleObject(paste, INFINITE);
-      CloseHandle(paste);
+      CloseNoticeAndJoin(message, paste);
       const std::wstring held = WideText(box);
       SetWideText(box, L"");
       QueryPerformanceCounter(&a);

@@ -1,6 +1,7 @@
 # cmake -P cmake/loopback-address-test.cmake: the loopback test on a table
 # of addresses.
 include(${CMAKE_CURRENT_LIST_DIR}/loopback-address.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/address-test.cmake)
 set(loopback
   http://127.0.0.1:18080/version.html
   http://127.1/v.html
@@ -23,22 +24,16 @@ set(elsewhere
   http://10.0.0.1/v.html
   http://[2001:db8::1]/v.html
   http://example.org/localhost)
-set(failures 0)
 foreach(url ${loopback})
   tessavoid_is_loopback_address("${url}" is)
   if(NOT is)
-    message("not seen as loopback: ${url}")
-    math(EXPR failures "${failures} + 1")
+    tessavoid_misjudged("not seen as loopback: ${url}")
   endif()
 endforeach()
 foreach(url ${elsewhere})
   tessavoid_is_loopback_address("${url}" is)
   if(is)
-    message("taken for loopback: ${url}")
-    math(EXPR failures "${failures} + 1")
+    tessavoid_misjudged("taken for loopback: ${url}")
   endif()
 endforeach()
-if(failures)
-  message(FATAL_ERROR "${failures} addresses misjudged")
-endif()
-message("all addresses judged right")
+tessavoid_address_test_verdict()

@@ -1,6 +1,7 @@
 # cmake -P cmake/page-address-test.cmake: the check of the page addresses,
 # and the port each names, on tables of addresses.
 include(${CMAKE_CURRENT_LIST_DIR}/page-address.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/address-test.cmake)
 set(good
   http://127.0.0.1:18080/version.html
   https://example.org/tessavoid/version.html
@@ -25,19 +26,16 @@ set(bad
   "http://example.org/\tx.html"
   "http://example.org/x.html\n"
   "")
-set(failures 0)
 foreach(url IN LISTS good)
   tessavoid_page_address_problem("${url}" problem)
   if(problem)
-    message("refused (${problem}): ${url}")
-    math(EXPR failures "${failures} + 1")
+    tessavoid_misjudged("refused (${problem}): ${url}")
   endif()
 endforeach()
 foreach(url IN LISTS bad)
   tessavoid_page_address_problem("${url}" problem)
   if(NOT problem)
-    message("let through: ${url}")
-    math(EXPR failures "${failures} + 1")
+    tessavoid_misjudged("let through: ${url}")
   endif()
 endforeach()
 # The port an address names, or its scheme's: the tests serve the version
@@ -57,11 +55,7 @@ foreach(i RANGE 0 ${last} 2)
   list(GET ports ${i} expected)
   tessavoid_url_port("${url}" port)
   if(NOT port STREQUAL expected)
-    message("port ${port}, not ${expected}: ${url}")
-    math(EXPR failures "${failures} + 1")
+    tessavoid_misjudged("port ${port}, not ${expected}: ${url}")
   endif()
 endforeach()
-if(failures)
-  message(FATAL_ERROR "${failures} addresses misjudged")
-endif()
-message("all addresses judged right")
+tessavoid_address_test_verdict()

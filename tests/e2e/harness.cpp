@@ -216,6 +216,17 @@ bool PutOnClipboard(const std::wstring& text, HWND owner) {
   return clipboard.PutUnicodeText(text);
 }
 
+std::wstring ClipboardUnicodeText(HWND owner) {
+  std::wstring text;
+  WaitFor([&] {
+    const tessavoid::win::Clipboard clipboard(owner);
+    if (!clipboard.is_open()) return false;
+    clipboard.GetText(text);
+    return true;
+  }, 3000);
+  return text;
+}
+
 void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
 void ClickAndWait(HWND button) {
@@ -256,6 +267,24 @@ HANDLE SendFromThread(HWND window, UINT message) {
   HANDLE thread = CreateThread(nullptr, 0, SendSentMessage, sent, 0, nullptr);
   if (!thread) delete sent;
   return thread;
+}
+
+HWND WaitHandledOrNotice(App& app, HANDLE sender) {
+  HWND box = nullptr;
+  WaitFor([&] {
+    box = app.WaitMessageBox("信息：", 0);
+    return box != nullptr || WaitForSingleObject(sender, 0) == WAIT_OBJECT_0;
+  }, 600000);
+  return box;
+}
+
+void CloseNoticeAndJoin(HWND box, HANDLE sender) {
+  if (box) {
+    PressOk(box);
+    WaitFor([&] { return !IsWindow(box); });
+  }
+  WaitForSingleObject(sender, INFINITE);
+  CloseHandle(sender);
 }
 
 std::string MessageBoxText(HWND box) {

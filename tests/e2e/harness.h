@@ -76,12 +76,22 @@ void SetText(HWND window, const std::string& gbk);
 void SetWideText(HWND window, const std::wstring& text);
 // Puts the text on the clipboard as CF_UNICODETEXT alone.
 bool PutOnClipboard(const std::wstring& text, HWND owner = nullptr);
+// The clipboard's text as CF_UNICODETEXT, once the clipboard is free (3 s
+// at most); empty when it is not, or holds no text.
+std::wstring ClipboardUnicodeText(HWND owner = nullptr);
 // Clicks a button: posted, so that a message box it opens does not block us.
 void Click(HWND button);
 // Sends `message` (no arguments) to the window from a thread of its own,
 // which ends when the window has handled it, 600 s at most; the thread's
 // handle, which the caller waits on and closes, or null.
 HANDLE SendFromThread(HWND window, UINT message);
+// Waits until the window has handled what `sender` sent, or has opened a
+// message box titled "信息：" while it handles it, 600 s at most: the box,
+// or null.
+HWND WaitHandledOrNotice(App& app, HANDLE sender);
+// Presses OK on `box`, when there is one, and waits for it to close; then
+// waits for `sender` to end, and closes its handle.
+void CloseNoticeAndJoin(HWND box, HANDLE sender);
 // Clicks and waits until the app has handled the click.
 void ClickAndWait(HWND button);
 // Has `window` and its children paint what they have left to paint, and

@@ -14,19 +14,6 @@ bool UnderWow64(HANDLE process) {
   return IsWow64Process(process, &wow64) && wow64;
 }
 
-std::wstring ClipboardUnicode(HWND owner) {
-  std::wstring text;
-  if (!WaitFor([&] { return OpenClipboard(owner) != FALSE; }, 3000)) return L"(clipboard busy)";
-  if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
-    if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(h))) {
-      text = p;
-      GlobalUnlock(h);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
 }  // namespace
 
 void OwnPrefixScenario(const Context& context) {
@@ -62,7 +49,7 @@ void OwnPrefixScenario(const Context& context) {
     PressOk(box);
     WaitFor([&] { return !IsWindow(box); });
   }
-  CHECK_TRUE(ClipboardUnicode(own) == list, "the clipboard holds the list");
+  CHECK_TRUE(ClipboardUnicodeText(own) == list, "the clipboard holds the list");
   DestroyWindow(own);
 
   PostMessageW(app.window(), WM_CLOSE, 0, 0);

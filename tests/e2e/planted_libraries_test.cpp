@@ -15,19 +15,6 @@ namespace {
 
 std::wstring FileName(const std::wstring& path) { return path.substr(path.find_last_of(L'\\') + 1); }
 
-std::wstring ClipboardText(HWND owner) {
-  std::wstring text;
-  if (!WaitFor([&] { return OpenClipboard(owner) != FALSE; }, 3000)) return text;
-  if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* p = static_cast<const wchar_t*>(GlobalLock(h))) {
-      text = p;
-      GlobalUnlock(h);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
 // The name that a screen reader reads for the box: the program answers
 // this through the accessibility library that it loads.
 std::string AccessibleName(HWND box) {
@@ -70,7 +57,7 @@ void PlantedLibrariesScenario(const Context& context) {
     HWND box = app.WaitMessageBox("信息：");
     CHECK_TRUE(box != nullptr, "the copy is confirmed");
     if (box) PressOk(box);
-    CHECK_TRUE(!list.empty() && ClipboardText(app.window()) == list, "the list is on the clipboard");
+    CHECK_TRUE(!list.empty() && ClipboardUnicodeText(app.window()) == list, "the list is on the clipboard");
     CHECK_TRUE(AccessibleName(app.Control(ids::kCountBox)) == "个数",
                "the count box is named for a screen reader");
     PostMessageW(app.window(), WM_CLOSE, 0, 0);
