@@ -55,13 +55,26 @@ ClickTimes ClickAgainstSetText(HWND button, HWND list) {
   return t;
 }
 
-// Where a click's time goes beside the list's one WM_SETTEXT: a click that
-// makes no name (the button, the wait cursor, reading the three boxes,
-// emptying the list box), and the caret put at the end of a list of
-// `text` and scrolled into view, sent from here after its WM_SETTEXT.
+// Where a click's time goes beside the list's one WM_SETTEXT: the click
+// into the box holding `text` and showing its end, as the click after a
+// click finds it (the timed clicks find it showing its start, as the
+// floors leave it); and a click that makes no name (the button, reading
+// the three boxes, emptying the list box), with and without the button.
 void PrintWhereTheRestGoes(HWND button, HWND count_box, HWND list, const std::wstring& text,
-                           const char* names) {
-  double empty_click = 1e9, show_end = 1e9, empty_command = 1e9;
+                           const char* names, int rounds) {
+  double at_end = 1e9, empty_click = 1e9, empty_command = 1e9;
+  for (int round = 0; round < rounds; ++round) {
+    SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    const auto end = static_cast<LPARAM>(text.size());
+    SendMessageW(list, EM_SETSEL, static_cast<WPARAM>(end), end);
+    SendMessageW(list, EM_SCROLLCARET, 0, 0);
+    PaintPending(GetParent(button));
+    LARGE_INTEGER a, b;
+    QueryPerformanceCounter(&a);
+    ClickAndWait(button);
+    QueryPerformanceCounter(&b);
+    at_end = std::min(at_end, SecondsBetween(a, b));
+  }
   SetText(count_box, "0");
   for (int round = 0; round < 3; ++round) {
     LARGE_INTEGER a, b;
@@ -76,18 +89,12 @@ void PrintWhereTheRestGoes(HWND button, HWND count_box, HWND list, const std::ws
                  reinterpret_cast<LPARAM>(button));
     QueryPerformanceCounter(&b);
     empty_command = std::min(empty_command, SecondsBetween(a, b));
-    SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    QueryPerformanceCounter(&a);
-    const LRESULT end = SendMessageW(list, WM_GETTEXTLENGTH, 0, 0);
-    SendMessageW(list, EM_SETSEL, static_cast<WPARAM>(end), end);
-    SendMessageW(list, EM_SCROLLCARET, 0, 0);
-    QueryPerformanceCounter(&b);
-    show_end = std::min(show_end, SecondsBetween(a, b));
   }
   SetText(count_box, names);
-  std::printf("  of it: a click that makes no name %.4f s, %.4f s of it without the button's "
-              "press; the end of the list shown after its WM_SETTEXT %.4f s\n",
-              empty_click, empty_command, show_end);
+  std::printf("  of it: the click into the box showing the end of a list as long, best of %d: "
+              "%.4f s; a click that makes no name %.4f s, %.4f s of it without the button's "
+              "press\n",
+              rounds, at_end, empty_click, empty_command);
 }
 
 }  // namespace
@@ -122,7 +129,7 @@ void BenchGenerationScenario(const Context& context) {
     std::printf("  the same WM_SETTEXT into the box holding a list as long: %.3f s; ratio %.2f\n",
                 replace, replace / click);
     PrintWhereTheRestGoes(app.Control(ids::kGenerateButton), app.Control(ids::kCountBox), list,
-                          WideText(list), names);
+                          WideText(list), names, size.rounds);
 
     // Remove duplicates on a list of that many lines with few repeats.
     double dedup = 1e9, set = 1e9, replace_result = 1e9;
