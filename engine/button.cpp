@@ -3,7 +3,6 @@
 // with the Chinese glyphs (a message box's button is the system's, with
 // the system's text and the message font).
 #include <windows.h>
-#include <commctrl.h>
 
 #include <cstdint>
 #include <memory>

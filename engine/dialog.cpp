@@ -2,7 +2,6 @@
 // the Chinese glyphs, and the room that text needs once the dialog is laid
 // out, by the rules of platform/dialog_text.h.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "engine/dress.h"
 #include "engine/font_swap.h"

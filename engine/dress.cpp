@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <commctrl.h>
 #include <wchar.h>
 
 #include "engine/dress.h"

@@ -2,7 +2,6 @@
 // the box has the focus. Text and background colours come from the parent's
 // WM_CTLCOLOREDIT, which the frame answers.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "engine/dress.h"
 #include "engine/paint.h"

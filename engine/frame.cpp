@@ -3,7 +3,6 @@
 // the colours and owner-drawn labels of the controls on it. Measuring and
 // painting the frame: frame_metrics.cpp, frame_paint.cpp.
 #include <windows.h>
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "engine/dress.h"

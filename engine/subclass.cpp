@@ -36,11 +36,13 @@ bool Add(HWND window, UINT_PTR id, WNDPROC proc, void* state) {
   const WNDPROC was = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
   const tessavoid::win::ScopedLock lock(g_lock);
+  const auto it = g_links.find(Key(window, id));
+  if (it == g_links.end()) return false;
   if (!was) {
-    g_links.erase(Key(window, id));
+    g_links.erase(it);
     return false;
   }
-  g_links[Key(window, id)].next = was;
+  it->second.next = was;
   return true;
 }
 
@@ -53,13 +55,17 @@ bool Find(HWND window, UINT_PTR id, Link& link) {
 }
 
 void Remove(HWND window, UINT_PTR id, WNDPROC proc) {
-  Link link;
-  if (!Find(window, id, link)) return;
-  if (ProcOf(window) == proc) {
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(link.next));
+  WNDPROC next = nullptr;
+  {
+    const tessavoid::win::ScopedLock lock(g_lock);
+    const auto it = g_links.find(Key(window, id));
+    if (it == g_links.end()) return;
+    next = it->second.next;
+    g_links.erase(it);
   }
-  const tessavoid::win::ScopedLock lock(g_lock);
-  g_links.erase(Key(window, id));
+  if (ProcOf(window) == proc) {
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next));
+  }
 }
 
 Running::Running(WNDPROC next) : next_(next), outer_(t_running) { t_running = this; }
