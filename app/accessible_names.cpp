@@ -1,12 +1,12 @@
 #include "app/accessible_names.h"
 
-#include <commctrl.h>
-
 #include <string>
+#include <utility>
 
 #include "app/control_ids.h"
 #include "app/control_table.h"
 #include "platform/accessible_name.h"
+#include "platform/window_subclass.h"
 
 namespace tessavoid {
 
@@ -23,7 +23,7 @@ const BoxName kBoxNames[] = {
     {ids::kNameList, 0, "生成列表"},
 };
 
-// Its own id beside the skin engine's subclass of the same boxes.
+// The kind's id in the program's table of subclasses.
 constexpr UINT_PTR kSubclassId = 0x544E414D;
 
 std::string NameOf(const BoxName& entry) {
@@ -40,30 +40,47 @@ std::string NameOf(const BoxName& entry) {
 // takes its standard course.
 bool g_answering = false;
 
-LRESULT CALLBACK NamedBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                              DWORD_PTR data) {
-  const auto& entry = *reinterpret_cast<const BoxName*>(data);
+// A named box: its entry, and the annotation of its name, which it takes
+// back when the box is destroyed.
+class NamedBox {
+ public:
+  NamedBox(HWND box, const BoxName& entry) : box_(box), entry_(&entry) {
+    win::AnnotateName(box, NameOf(entry));
+  }
+  NamedBox(NamedBox&& other) noexcept
+      : box_(std::exchange(other.box_, nullptr)), entry_(other.entry_) {}
+  NamedBox(const NamedBox&) = delete;
+  NamedBox& operator=(const NamedBox&) = delete;
+  ~NamedBox() {
+    if (box_) win::ClearNameAnnotation(box_);
+  }
+  const BoxName& entry() const { return *entry_; }
+
+ private:
+  HWND box_;
+  const BoxName* entry_;
+};
+
+LRESULT HandleNamedBox(HWND box, NamedBox& named, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_GETOBJECT && static_cast<DWORD>(lparam) == static_cast<DWORD>(OBJID_CLIENT) &&
       !g_answering) {
     g_answering = true;
-    const LRESULT answer = win::AnswerClientObject(box, wparam, NameOf(entry));
+    const LRESULT answer = win::AnswerClientObject(box, wparam, NameOf(named.entry()));
     g_answering = false;
     if (answer) return answer;
-  } else if (message == WM_NCDESTROY) {
-    win::ClearNameAnnotation(box);
-    RemoveWindowSubclass(box, NamedBoxProc, id);
   }
-  return DefSubclassProc(box, message, wparam, lparam);
+  return win::CallNext(box, message, wparam, lparam);
 }
+
+using NamedBoxSubclass = win::Subclass<NamedBox, kSubclassId, HandleNamedBox>;
 
 }  // namespace
 
 void NameEditBoxes(HWND window) {
   for (const BoxName& entry : kBoxNames) {
     HWND box = GetDlgItem(window, entry.box);
-    if (!box) continue;
-    win::AnnotateName(box, NameOf(entry));
-    SetWindowSubclass(box, NamedBoxProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&entry));
+    if (!box || NamedBoxSubclass::Of(box)) continue;
+    NamedBoxSubclass::Install(box, NamedBox(box, entry));
   }
 }
 

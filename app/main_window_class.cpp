@@ -1,5 +1,7 @@
 #include "app/main_window_class.h"
 
+#include <commctrl.h>
+
 #include "app/control_ids.h"
 #include "platform/dpi.h"
 #include "platform/gbk.h"
@@ -44,6 +46,10 @@ HICON LoadAppIcon(HINSTANCE instance) {
 }
 
 HWND BuildMainWindow(HINSTANCE instance, WNDPROC procedure, HICON icon) {
+  // Its buttons and boxes are of the common controls' classes, in the
+  // version the manifest asks for, registered before the window makes them.
+  const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&classes);
   if (!RegisterMainWindowClass(instance, procedure, icon)) return nullptr;
   const RECT rect = MainWindowRect(win::ScreenDpi());
   return CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),

@@ -1,13 +1,12 @@
 #include "platform/paste_guard.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <string>
 
 #include "platform/clipboard.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
+#include "platform/window_subclass.h"
 
 namespace tessavoid::win {
 
@@ -58,11 +57,15 @@ bool PasteWithinLimits(HWND box, const PasteRules& rules) {
   return false;
 }
 
-LRESULT CALLBACK PasteGuardProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                DWORD_PTR data) {
+// The rules a guarded box pastes by, which stay with the caller.
+struct Guard {
+  const PasteRules* rules;
+};
+
+LRESULT HandlePastes(HWND box, Guard& guard, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_PASTE:
-      if (!PasteWithinLimits(box, *reinterpret_cast<const PasteRules*>(data))) return 0;
+      if (!PasteWithinLimits(box, *guard.rules)) return 0;
       break;
     // The box pastes on these keys itself, and not every version of it
     // sends itself WM_PASTE for them (Wine's does not for Shift+Insert):
@@ -75,19 +78,18 @@ LRESULT CALLBACK PasteGuardProc(HWND box, UINT message, WPARAM wparam, LPARAM lp
       if (wparam != VK_INSERT || GetKeyState(VK_SHIFT) >= 0) break;
       SendMessageW(box, WM_PASTE, 0, 0);
       return 0;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(box, PasteGuardProc, id);
-      break;
     default:
       break;
   }
-  return DefSubclassProc(box, message, wparam, lparam);
+  return CallNext(box, message, wparam, lparam);
 }
+
+using PasteGuard = Subclass<Guard, kSubclassId, HandlePastes>;
 
 }  // namespace
 
 void GuardPastes(HWND box, const PasteRules& rules) {
-  SetWindowSubclass(box, PasteGuardProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&rules));
+  PasteGuard::Install(box, Guard{&rules});
 }
 
 }  // namespace tessavoid::win

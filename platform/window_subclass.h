@@ -1,0 +1,195 @@
+// Subclasses chained in front of a window's procedure, each with a state
+// kept with the window and freed when the window is destroyed.
+//
+// A subclass is the window's procedure itself, chained in front of the one
+// it had, and finds its state and that next procedure in a table of its
+// module's own. The system's subclass helpers keep theirs in a window
+// property, which under Wine is a call to its server for every message and
+// every level it passes: for a button, a frame or a box that was most of
+// what a message cost.
+//
+// Header only: the program and the skin engine each keep a table of their
+// own (the statics below, one set per module), and a window may carry
+// links of both, each passing on to the procedure it found.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <type_traits>
+#include <utility>
+
+#include "platform/scoped_win.h"
+
+namespace tessavoid::win {
+
+namespace subclass_table {
+
+// One kind's link on one window: the procedure it passes messages on to
+// and its state.
+struct Link {
+  WNDPROC next = nullptr;
+  void* state = nullptr;
+};
+
+// While a subclass procedure runs on this thread, the procedure after it,
+// to which CallNext passes a message.
+class Running;
+
+namespace detail {
+
+using Key = std::pair<HWND, UINT_PTR>;
+
+// Windows of any thread of the process may be subclassed, so the table
+// has a lock of its own.
+struct Table {
+  CriticalSection lock;
+  std::map<Key, Link> links;
+};
+
+inline Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+inline thread_local const Running* t_running = nullptr;
+
+inline WNDPROC ProcOf(HWND window) {
+  return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+}
+
+}  // namespace detail
+
+class Running {
+ public:
+  explicit Running(WNDPROC next) : next_(next), outer_(detail::t_running) {
+    detail::t_running = this;
+  }
+  ~Running() { detail::t_running = outer_; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+  static const Running* Current() { return detail::t_running; }
+  WNDPROC next() const { return next_; }
+
+ private:
+  WNDPROC next_;
+  const Running* outer_;
+};
+
+// Chains `proc` in front of the window's procedure, with `state`; false
+// when the window has a link of this kind already or cannot be subclassed.
+inline bool Add(HWND window, UINT_PTR id, WNDPROC proc, void* state) {
+  // The link stands in the table, with the procedure it will pass on to,
+  // before the window can send it a message.
+  detail::Table& table = detail::TheTable();
+  const WNDPROC next = detail::ProcOf(window);
+  if (!next) return false;
+  {
+    const ScopedLock lock(table.lock);
+    if (!table.links.emplace(detail::Key(window, id), Link{next, state}).second) return false;
+  }
+  const WNDPROC was = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+  const ScopedLock lock(table.lock);
+  const auto it = table.links.find(detail::Key(window, id));
+  if (it == table.links.end()) return false;
+  if (!was) {
+    table.links.erase(it);
+    return false;
+  }
+  it->second.next = was;
+  return true;
+}
+
+// The link of this kind on the window, if it has one.
+inline bool Find(HWND window, UINT_PTR id, Link& link) {
+  detail::Table& table = detail::TheTable();
+  const ScopedLock lock(table.lock);
+  const auto it = table.links.find(detail::Key(window, id));
+  if (it == table.links.end()) return false;
+  link = it->second;
+  return true;
+}
+
+// Forgets the link, and gives the window back the next procedure while
+// `proc` is still its own (a later subclass in front of it unchains itself).
+inline void Remove(HWND window, UINT_PTR id, WNDPROC proc) {
+  detail::Table& table = detail::TheTable();
+  WNDPROC next = nullptr;
+  {
+    const ScopedLock lock(table.lock);
+    const auto it = table.links.find(detail::Key(window, id));
+    if (it == table.links.end()) return;
+    next = it->second.next;
+    table.links.erase(it);
+  }
+  if (detail::ProcOf(window) == proc) {
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next));
+  }
+}
+
+}  // namespace subclass_table
+
+// Passes a message to the procedure after the subclass that is handling
+// it, on the window it is handling: for use inside a handler only. A
+// window that the handler's own doing destroyed takes no more messages.
+inline LRESULT CallNext(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (!IsWindow(hwnd)) return 0;
+  const subclass_table::Running* running = subclass_table::Running::Current();
+  return running ? CallWindowProcW(running->next(), hwnd, msg, wp, lp)
+                 : DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// A subclass procedure that keeps a `State` with each window: `Handle`
+// takes every message but WM_NCDESTROY, on which the subclass is removed
+// and the state freed. A kind whose state is empty keeps none. `Id` tells
+// the kinds apart: one per kind, unique within the module.
+template <typename State, UINT_PTR Id, LRESULT (*Handle)(HWND, State&, UINT, WPARAM, LPARAM)>
+class Subclass {
+ public:
+  // Installs the subclass on `window`, with `initial` as its state; false
+  // when the window already has it or it cannot be installed.
+  static bool Install(HWND window, State initial = State()) {
+    subclass_table::Link existing;
+    if (subclass_table::Find(window, Id, existing)) return false;
+    State* state = nullptr;
+    if constexpr (!kStateless) state = new State(std::move(initial));
+    if (!subclass_table::Add(window, Id, Proc, state)) {
+      delete state;
+      return false;
+    }
+    return true;
+  }
+
+  // The state of `window`, or nullptr when it does not have the subclass.
+  static State* Of(HWND window) {
+    subclass_table::Link link;
+    return subclass_table::Find(window, Id, link) ? StateOf(link.state) : nullptr;
+  }
+
+ private:
+  static constexpr bool kStateless = std::is_empty_v<State>;
+
+  static State* StateOf(void* data) {
+    if constexpr (kStateless) {
+      static State none;
+      return &none;
+    } else {
+      return static_cast<State*>(data);
+    }
+  }
+
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    subclass_table::Link link;
+    if (!subclass_table::Find(hwnd, Id, link)) return DefWindowProcW(hwnd, msg, wp, lp);
+    const subclass_table::Running running(link.next);
+    if (msg == WM_NCDESTROY) {
+      subclass_table::Remove(hwnd, Id, Proc);
+      if constexpr (!kStateless) delete static_cast<State*>(link.state);
+      return CallWindowProcW(link.next, hwnd, msg, wp, lp);
+    }
+    return Handle(hwnd, *StateOf(link.state), msg, wp, lp);
+  }
+};
+
+}  // namespace tessavoid::win
