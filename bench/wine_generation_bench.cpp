@@ -3,9 +3,13 @@
 // the same text into the same box; and a click of the remove-duplicates
 // button on as many names of four characters against one WM_SETTEXT of its
 // result. Both counts stay below the list's limits, which bench-limits
-// measures.
+// measures. Each side's best round is printed, and for the generate click
+// also the median of each round's floor against its own click: under a
+// machine whose pace changes from one moment to the next, the best of
+// either side is a matter of luck as much as of cost.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "scenarios.h"
@@ -114,12 +118,17 @@ void BenchGenerationScenario(const Context& context) {
     const char* names = size.names;
     SetText(app.Control(ids::kCountBox), names);
     double click = 1e9, floor = 1e9, replace = 1e9;
+    // Each round's floor against its own click, which the machine's pace of
+    // the moment slows or speeds alike.
+    std::vector<double> round_ratios, round_replace_ratios;
     size_t lines = 0, characters = 0;
     for (int round = 0; round < size.rounds; ++round) {
       const ClickTimes t = ClickAgainstSetText(app.Control(ids::kGenerateButton), list);
       click = std::min(click, t.click);
       floor = std::min(floor, t.set);
       replace = std::min(replace, t.replace);
+      round_ratios.push_back(t.set / t.click);
+      round_replace_ratios.push_back(t.replace / t.click);
       lines = CountLines(t.text);
       characters = t.text.size();
     }
@@ -128,6 +137,10 @@ void BenchGenerationScenario(const Context& context) {
                 names, lines, characters, size.rounds, click, floor, floor / click);
     std::printf("  the same WM_SETTEXT into the box holding a list as long: %.3f s; ratio %.2f\n",
                 replace, replace / click);
+    std::printf("  each round's floor against its own click, median of %d rounds: %.2f\n",
+                size.rounds, Median(round_ratios));
+    std::printf("  the same into the box holding a list as long: %.2f\n",
+                Median(round_replace_ratios));
     PrintWhereTheRestGoes(app.Control(ids::kGenerateButton), app.Control(ids::kCountBox), list,
                           WideText(list), names, size.rounds);
 

@@ -72,12 +72,6 @@ Run StartOnce(const std::wstring& exe, const std::wstring& arguments) {
   return run;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 struct Variant {
   const char* name;
   bool floor;

@@ -61,6 +61,9 @@ HWND FindProcessWindow(DWORD pid, const wchar_t* class_name, const wchar_t* titl
 // Seconds between two readings of QueryPerformanceCounter.
 double SecondsBetween(LARGE_INTEGER a, LARGE_INTEGER b);
 
+// The middle value, or the mean of the two middle ones; 0 for none.
+double Median(std::vector<double> values);
+
 // The folder that holds `exe`, and the engine's place beside it.
 std::wstring Folder(const std::wstring& exe);
 std::wstring EngineBeside(const std::wstring& exe);
