@@ -32,8 +32,6 @@ struct Link {
   void* state = nullptr;
 };
 
-// While a subclass procedure runs on this thread, the procedure after it,
-// to which CallNext passes a message.
 class Running;
 
 namespace detail {
@@ -60,6 +58,8 @@ inline WNDPROC ProcOf(HWND window) {
 
 }  // namespace detail
 
+// While a subclass procedure runs on this thread, the procedure after it,
+// to which CallNext passes a message.
 class Running {
  public:
   explicit Running(WNDPROC next) : next_(next), outer_(detail::t_running) {
@@ -150,8 +150,6 @@ class Subclass {
   // Installs the subclass on `window`, with `initial` as its state; false
   // when the window already has it or it cannot be installed.
   static bool Install(HWND window, State initial = State()) {
-    subclass_table::Link existing;
-    if (subclass_table::Find(window, Id, existing)) return false;
     State* state = nullptr;
     if constexpr (!kStateless) state = new State(std::move(initial));
     if (!subclass_table::Add(window, Id, Proc, state)) {
