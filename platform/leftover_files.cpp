@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scoped_win.h"
+#include "platform/temporary_name.h"
 
 namespace tessavoid::win {
 
@@ -52,7 +53,7 @@ bool IsLeftoverCopy(HANDLE file, const std::wstring& expected, const void* image
 
 }  // namespace
 
-void RemoveLeftoverCopies(const std::wstring& folder, const std::wstring& pattern,
+void RemoveLeftoverCopies(const std::wstring& folder, const std::wstring& final_name,
                           const void* image, size_t size) {
   ScopedHandle folder_handle(
       CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -62,11 +63,14 @@ void RemoveLeftoverCopies(const std::wstring& folder, const std::wstring& patter
   if (folder_path.empty()) return;
   if (folder_path.back() != L'\\') folder_path += L'\\';
 
+  // The system's wildcards ignore case and also match short names: the
+  // search only narrows the entries down, the name found decides.
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"\\" + pattern).c_str(), &found);
+  HANDLE search = FindFirstFileW((folder + L"\\" + final_name + L".*.tmp").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
-    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        !IsTemporaryName(found.cFileName, final_name)) {
       continue;
     }
     // The link itself where the system knows links, never what it points at.

@@ -2,13 +2,16 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/paths.h"
 #include "platform/file_system.h"
 #include "platform/leftover_files.h"
 #include "platform/module_path.h"
 #include "platform/new_file.h"
+#include "platform/temporary_name.h"
 #include "resources/resource_ids.h"
 #include "skin/engine_interface.h"
 #include "skinning/engine_loader.h"
@@ -21,16 +24,11 @@ namespace {
 // The engine is written under a name of this process's own, beside the
 // engine's place, and only then renamed into that place: SkinH_EL.dll is
 // either absent or the whole image, whatever happens to a start meanwhile.
-// The names end in ".tmp" and are never loaded.
-constexpr wchar_t kTemporaryPattern[] = L"" TESSAVOID_ENGINE_FILE ".*.tmp";
-
-// Names tried when something already stands at this process's first one
-// (what a killed start with the same process id left, or anything else).
-constexpr int kTemporaryNames = 16;
-
-std::wstring TemporaryPath(const std::wstring& engine_path, int attempt) {
-  return engine_path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
-         std::to_wstring(attempt) + L".tmp";
+// The names end in ".tmp" and are never loaded; the next name is tried
+// when something already stands at one (what a killed start with the same
+// process id left, or anything else).
+std::wstring TemporaryPath(const std::wstring& folder, uint32_t attempt) {
+  return JoinPath(folder, TemporaryName(kEngineFileNameWide, GetCurrentProcessId(), attempt));
 }
 
 // SkinEngineImage: the engine library that this build produced, carried as
@@ -51,9 +49,9 @@ Image SkinEngineImage() {
 // Writes the image, hidden, under a temporary name where nothing stands and
 // renames it into place. When another start has put the engine there
 // meanwhile, the rename fails, and the one that is there is used.
-void WriteEngine(const std::wstring& path, const Image& image) {
-  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
-    if (win::PlaceNewFile(TemporaryPath(path, attempt), path, image.data, image.size,
+void WriteEngine(const std::wstring& folder, const std::wstring& path, const Image& image) {
+  for (uint32_t attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+    if (win::PlaceNewFile(TemporaryPath(folder, attempt), path, image.data, image.size,
                           FILE_ATTRIBUTE_HIDDEN) != win::Placement::kTemporaryTaken) {
       return;
     }
@@ -63,16 +61,17 @@ void WriteEngine(const std::wstring& path, const Image& image) {
 }  // namespace
 
 void DeploySkinEngine() {
+  const std::wstring folder = win::ExecutableDirectory();
   const std::wstring path = EnginePath();
   const Image image = SkinEngineImage();
   if (!image.data || image.size == 0) return;
-  if (!win::PathExists(path)) WriteEngine(path, image);
+  if (!win::PathExists(path)) WriteEngine(folder, path, image);
   // Once something stands in the engine's place, no start needs a temporary
   // file any more: those that killed starts left go, and only those, known
-  // by their content. One that another start still has open is left to it.
+  // by their name, exactly as TemporaryPath makes it, and by their content.
+  // One that another start still has open is left to it.
   if (win::PathExists(path)) {
-    win::RemoveLeftoverCopies(win::ExecutableDirectory(), kTemporaryPattern, image.data,
-                              image.size);
+    win::RemoveLeftoverCopies(folder, kEngineFileNameWide, image.data, image.size);
   }
 }
 

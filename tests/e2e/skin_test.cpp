@@ -201,7 +201,7 @@ void SkinDeployScenario(const Context& context) {
   // half written and hidden: it is neither loaded nor left lying.
   {
     const std::wstring exe = FreshCopy(context, L"stale");
-    const std::wstring stale = Folder(exe) + L"\\SkinH_EL.dll.4242.tmp";
+    const std::wstring stale = Folder(exe) + L"\\SkinH_EL.dll.4242-0.tmp";
     WriteAll(stale, built.substr(0, built.size() / 2));
     SetFileAttributesW(stale.c_str(), FILE_ATTRIBUTE_HIDDEN);
     StartAndClose(exe, "start beside a stale temporary file");
@@ -239,7 +239,7 @@ std::map<std::wstring, std::string> FilesIn(const std::wstring& folder) {
 // temporary files, to files of the user's in ..\user: to a text, to the
 // first 4096 bytes of the engine, to an empty file, to nothing, and
 // SkinH_EL.dll.write.tmp to another text. Its own check follows: each link
-// still stands, pointing where it did, and ..\user is unchanged.
+// still stands, pointing where it did, and no file of the user's changed.
 // args: the engine this build produced.
 void SkinLeftoversScenario(const Context& context) {
   using tessavoid::win::Placement;
@@ -281,25 +281,42 @@ void SkinLeftoversScenario(const Context& context) {
   DeleteFileW((folder + L"\\own.tmp").c_str());
   CHECK_TRUE(FilesIn(user) == user_files, "no file of the user's changed through the link");
 
-  // Beside the links, regular files named like temporary files: the user's
-  // own, kept, and what killed starts left, removed.
+  // Beside the links, regular files: those of the names that the tool
+  // writes its temporary files under, removed when they hold a start of the
+  // engine (what killed starts left) and kept otherwise, and files of the
+  // user's that hold the engine's first 4096 bytes under any other name,
+  // kept. The host adds more of names that differ only in case.
   const std::string changed = [&] {
     std::string half = built.substr(0, built.size() / 2);
     half.back() ^= 1;
     return half;
   }();
+  const std::string engine_start = built.substr(0, 4096);
   const struct {
     const wchar_t* name;
     std::string content;
     bool removed;
     const char* what;
   } files[] = {
-      {L"SkinH_EL.dll.notes.tmp", "my notes\r\n", false, "a file of the user's"},
-      {L"SkinH_EL.dll.0.tmp", "", false, "an empty file"},
-      {L"SkinH_EL.dll.longer.tmp", built + "x", false, "the engine with a byte more"},
-      {L"SkinH_EL.dll.changed.tmp", changed, false, "half the engine with a byte changed"},
-      {L"SkinH_EL.dll.4242.tmp", built.substr(0, built.size() / 2), true, "half the engine"},
-      {L"SkinH_EL.dll.whole.tmp", built, true, "the whole engine"},
+      {L"SkinH_EL.dll.100-0.tmp", "my notes\r\n", false, "a file of the user's"},
+      {L"SkinH_EL.dll.101-0.tmp", "", false, "an empty file"},
+      {L"SkinH_EL.dll.102-0.tmp", built + "x", false, "the engine with a byte more"},
+      {L"SkinH_EL.dll.103-0.tmp", changed, false, "half the engine with a byte changed"},
+      {L"SkinH_EL.dll.4242-0.tmp", built.substr(0, built.size() / 2), true, "half the engine"},
+      {L"SkinH_EL.dll.4294967295-15.tmp", built, true, "the whole engine"},
+      {L"SkinH_EL.dll.backup.tmp", engine_start, false, "the engine's start as a backup"},
+      {L"SkinH_EL.dll..tmp", engine_start, false, "the engine's start without a number"},
+      {L"SkinH_EL.dll.18.tmp", engine_start, false, "the engine's start with one number"},
+      {L"SKINH_EL.DLL.11-0.TMP", engine_start, false, "the engine's start in capitals"},
+      {L"SkinH_EL.dll.13-3.TMP", engine_start, false, "the engine's start as .TMP"},
+      {L"skinh_el.dll.14-3.tmp", engine_start, false, "the engine's start in small letters"},
+      {L"SkinH_EL.dll.15-3.tmp.bak", engine_start, false, "the engine's start as .tmp.bak"},
+      {L"SkinH_EL.dll.-1-0.tmp", engine_start, false, "the engine's start with a sign"},
+      {L"SkinH_EL.dll.1 2-3.tmp", engine_start, false, "the engine's start with a space"},
+      {L"SkinH_EL.dll.016-3.tmp", engine_start, false, "the engine's start with a leading zero"},
+      {L"SkinH_EL.dll.17-16.tmp", engine_start, false, "the engine's start one attempt too far"},
+      {L"SkinH_EL.dll.\uFF11\uFF19-3.tmp", engine_start, false,
+       "the engine's start with full-width digits"},
   };
   for (const char* start : {"first start", "later start"}) {
     for (const auto& file : files) {
