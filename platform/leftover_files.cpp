@@ -26,18 +26,16 @@ std::wstring FinalPath(HANDLE handle) {
   }
 }
 
-bool SamePath(const std::wstring& a, const std::wstring& b) {
-  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
-
 bool ReadExactly(HANDLE file, void* into, DWORD size) {
   DWORD got = 0;
   return ReadFile(file, into, size, &got, nullptr) && got == size;
 }
 
 // True when the open file is a plain file named `expected` in the end and
-// holds a non-empty start of the image.
+// holds a non-empty start of the image. Both paths come from the system
+// with each name in its own case, and are compared character for
+// character: a link to a file of another case beside it, which only a
+// folder that tells case apart holds, is not the file itself.
 bool IsLeftoverCopy(HANDLE file, const std::wstring& expected, const void* image, size_t size) {
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(file, &info)) return false;
@@ -45,7 +43,7 @@ bool IsLeftoverCopy(HANDLE file, const std::wstring& expected, const void* image
     return false;
   }
   if (info.nFileSizeHigh != 0 || info.nFileSizeLow == 0 || info.nFileSizeLow > size) return false;
-  if (!SamePath(FinalPath(file), expected)) return false;
+  if (FinalPath(file) != expected) return false;
   std::vector<char> content(info.nFileSizeLow);
   return ReadExactly(file, content.data(), info.nFileSizeLow) &&
          std::memcmp(content.data(), image, content.size()) == 0;

@@ -238,8 +238,9 @@ std::map<std::wstring, std::string> FilesIn(const std::wstring& folder) {
 // The host has made links in the tool's folder, named like the engine's
 // temporary files, to files of the user's in ..\user: to a text, to the
 // first 4096 bytes of the engine, to an empty file, to nothing, and
-// SkinH_EL.dll.write.tmp to another text. Its own check follows: each link
-// still stands, pointing where it did, and no file of the user's changed.
+// SkinH_EL.dll.write.tmp to another text; and a link to a file beside it
+// whose name differs only in case. Its own check follows: each link still
+// stands, pointing where it did, and no file of the user's changed.
 // args: the engine this build produced.
 void SkinLeftoversScenario(const Context& context) {
   using tessavoid::win::Placement;
