@@ -13,14 +13,26 @@ add_subdirectory(bench)
 add_subdirectory(tests/fuzz)
 
 set(WIN_BUILD_DIR ${CMAKE_BINARY_DIR}/win)
+# The page addresses reach the Windows build through a cache script, each
+# one value whatever it holds, where among the configure command's
+# arguments a ";" would split one into more. The script is rewritten only
+# when an address changes, which configures the Windows build again.
+set(WIN_ADDRESSES ${CMAKE_BINARY_DIR}/windows-addresses.cmake)
+set(addresses "")
+foreach(setting TESSAVOID_VERSION_PAGE_URL TESSAVOID_FORUM_PAGE_URL)
+  tessavoid_cmake_bracket("${${setting}}" value)
+  string(APPEND addresses "set(${setting} ${value} CACHE STRING \"\" FORCE)\n")
+endforeach()
+file(WRITE ${WIN_ADDRESSES}.new "${addresses}")
+file(COPY_FILE ${WIN_ADDRESSES}.new ${WIN_ADDRESSES} ONLY_IF_DIFFERENT)
+file(REMOVE ${WIN_ADDRESSES}.new)
 ExternalProject_Add(windows_build
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${WIN_BUILD_DIR}
   CMAKE_ARGS
     -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-i686.cmake
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
-    -DTESSAVOID_VERSION_PAGE_URL=${TESSAVOID_VERSION_PAGE_URL}
-    -DTESSAVOID_FORUM_PAGE_URL=${TESSAVOID_FORUM_PAGE_URL}
+    -C ${WIN_ADDRESSES}
     -DTESSAVOID_RELEASE=${TESSAVOID_RELEASE}
     -DTESSAVOID_LOCAL_BUILD=${TESSAVOID_LOCAL_BUILD}
     -DTESSAVOID_SKINC=$<TARGET_FILE:skinc>
@@ -28,6 +40,7 @@ ExternalProject_Add(windows_build
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)
+ExternalProject_Add_StepDependencies(windows_build configure ${WIN_ADDRESSES})
 
 set(TESSAVOID_EXE ${WIN_BUILD_DIR}/TessavoID.exe)
 
@@ -37,7 +50,7 @@ set(RELEASE_ZIP ${CMAKE_BINARY_DIR}/TessavoID-${PROJECT_VERSION}-win32.zip)
 add_custom_target(release_zip ALL
   COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tools/make_release_zip.py ${RELEASE_ZIP} ${TESSAVOID_EXE}
           ${CMAKE_SOURCE_DIR}/resources/release ${PROJECT_VERSION}
-          ${TESSAVOID_VERSION_PAGE_URL} ${TESSAVOID_FORUM_PAGE_URL}
+          "${TESSAVOID_VERSION_PAGE_URL}" "${TESSAVOID_FORUM_PAGE_URL}"
   BYPRODUCTS ${RELEASE_ZIP}
   COMMENT "Packing ${RELEASE_ZIP}")
 add_dependencies(release_zip windows_build)
@@ -66,6 +79,10 @@ set_tests_properties(release.refuses-path-forum-address PROPERTIES
                      PASS_REGULAR_EXPRESSION "TESSAVOID_FORUM_PAGE_URL is not a web page address")
 add_test(NAME release.page-addresses
          COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/page-address-test.cmake)
+# The addresses are spelled into the program byte for byte.
+add_test(NAME release.page-addresses-compiled
+         COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} -DDIR=${CMAKE_BINARY_DIR}/address-compile
+                 -P ${CMAKE_SOURCE_DIR}/cmake/page-address-compile-test.cmake)
 # The same inputs give the same zip.
 add_test(NAME release.zip-reproducible
          COMMAND ${CMAKE_COMMAND} -DPYTHON=${PYTHON3} -DTOP=${CMAKE_SOURCE_DIR} -DEXE=${TESSAVOID_EXE}

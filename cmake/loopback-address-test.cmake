@@ -2,38 +2,83 @@
 # of addresses.
 include(${CMAKE_CURRENT_LIST_DIR}/loopback-address.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/address-test.cmake)
-set(loopback
-  http://127.0.0.1:18080/version.html
-  http://127.1/v.html
-  HTTP://LOCALHOST/v.html
-  http://localhost./v.html
-  http://LocalHost:8080
-  http://test.localhost/v.html
-  http://0.0.0.0/v.html
-  http://[::1]:80/v.html
-  http://[::]/v.html
-  http://[::ffff:127.0.0.1]/v.html
-  http://[0:0:0:0:0:0:0:1]/v.html
-  http://user:pw@127.0.0.1/v.html
-  http://user@example.org@127.0.0.1/v.html
-  https://localhost)
-set(elsewhere
-  https://example.org/tessavoid/version.html
-  http://localhost.example.org/v.html
-  http://127example.org/v.html
-  http://10.0.0.1/v.html
-  http://[2001:db8::1]/v.html
-  http://example.org/localhost)
-foreach(url ${loopback})
+function(loopback url)
   tessavoid_is_loopback_address("${url}" is)
   if(NOT is)
     tessavoid_misjudged("not seen as loopback: ${url}")
   endif()
-endforeach()
-foreach(url ${elsewhere})
+endfunction()
+function(elsewhere url)
   tessavoid_is_loopback_address("${url}" is)
   if(is)
     tessavoid_misjudged("taken for loopback: ${url}")
   endif()
-endforeach()
+endfunction()
+
+# localhost, in any case, with a trailing dot, as the last label.
+loopback(HTTP://LOCALHOST/v.html)
+loopback(http://localhost./v.html)
+loopback(http://LocalHost:8080)
+loopback(http://test.localhost/v.html)
+loopback(https://localhost)
+# 127.0.0.0/8 and 0.0.0.0 in every form a resolver reads: dotted,
+# shortened, one number, hexadecimal, octal, mixed, with a trailing dot.
+loopback(http://127.0.0.1:18080/version.html)
+loopback(http://127.255.255.254/v.html)
+loopback(http://127.1/v.html)
+loopback(http://127.0.1/v.html)
+loopback(http://127.256/v.html)
+loopback(http://127.0.0.1./v.html)
+loopback(http://2130706433/v.html)
+loopback(http://2147483647/v.html)
+loopback(http://0x7f000001/v.html)
+loopback(http://0X7F000001/v.html)
+loopback(http://0x000000007f000001/v.html)
+loopback(http://0x7f.1/v.html)
+loopback(http://0177.0.0.1/v.html)
+loopback(http://017700000001/v.html)
+loopback(http://0x7f.0.0.01/v.html)
+loopback(http://0177.0x0.1/v.html)
+loopback(http://127.0x10.0377/v.html)
+loopback(http://0.0.0.0/v.html)
+loopback(http://0/v.html)
+loopback(http://0x0/v.html)
+# [::1] and [::] in their spellings, and IPv4 loopback inside IPv6.
+loopback(http://[::1]:80/v.html)
+loopback(http://[::]/v.html)
+loopback(http://[0:0:0:0:0:0:0:1]/v.html)
+loopback(http://[0000:0000::0001]/v.html)
+loopback(http://[::0:1]/v.html)
+loopback(http://[::FFFF:127.0.0.1]/v.html)
+loopback(http://[::ffff:7f00:1]/v.html)
+loopback(http://[::ffff:127.1.2.3]/v.html)
+loopback(http://[::127.0.0.1]/v.html)
+loopback(http://[::1%25lo]/v.html)
+# The host after the user part, and behind %-escapes.
+loopback(http://user:pw@127.0.0.1/v.html)
+loopback(http://example.org:80@127.0.0.1/v.html)
+loopback(http://user@example.org@127.0.0.1/v.html)
+loopback(http://%6c%6fcalhost/v.html)
+loopback(http://127.0.0.%31/v.html)
+loopback(http://localhost%00.example.org/v.html)
+
+elsewhere(https://example.org/tessavoid/version.html)
+elsewhere(http://localhost.example.org/v.html)
+elsewhere(http://127example.org/v.html)
+elsewhere(http://127.0.0.1.example.org/v.html)
+elsewhere(http://10.0.0.1/v.html)
+elsewhere(http://128.0.0.1/v.html)
+elsewhere(http://126.255.255.255/v.html)
+elsewhere(http://2130706431/v.html)
+elsewhere(http://2147483648/v.html)
+elsewhere(http://0x80000001/v.html)
+elsewhere(http://0127.0.0.1/v.html)
+elsewhere(http://0.0.0.1/v.html)
+elsewhere(http://[2001:db8::1]/v.html)
+elsewhere(http://[::2]/v.html)
+elsewhere(http://[1::1]/v.html)
+elsewhere(http://[::ffff:128.0.0.1]/v.html)
+elsewhere(http://[::ffff:1:127.0.0.1]/v.html)
+elsewhere(http://example.org/localhost)
+elsewhere(http://example.org/?http://127.0.0.1/)
 tessavoid_address_test_verdict()

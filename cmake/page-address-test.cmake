@@ -2,42 +2,79 @@
 # and the port each names, on tables of addresses.
 include(${CMAKE_CURRENT_LIST_DIR}/page-address.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/address-test.cmake)
-set(good
-  http://127.0.0.1:18080/version.html
-  https://example.org/tessavoid/version.html
-  HTTPS://Example.org
-  "http://user:pw@example.org:8080/f.html?t=1#top"
-  http://[2001:db8::1]/v.html
-  http://example.org/论坛.html)
-set(bad
-  "C:\\Windows\\System32\\calc.exe"
-  "\\\\server\\share\\tool.exe"
-  file:///C:/Windows/System32/calc.exe
-  calc.exe
-  ftp://example.org/f.html
-  "javascript:alert(1)"
-  http:example.org/f.html
-  http:///f.html
-  http://user@/f.html
-  http://example.org:80x/f.html
-  "http://example.org/a b.html"
-  "http://example.org/\"x.html"
-  "http://example.org/'x.html"
-  "http://example.org/\tx.html"
-  "http://example.org/x.html\n"
-  "")
-foreach(url IN LISTS good)
+function(good url)
   tessavoid_page_address_problem("${url}" problem)
   if(problem)
     tessavoid_misjudged("refused (${problem}): ${url}")
   endif()
-endforeach()
-foreach(url IN LISTS bad)
+endfunction()
+function(bad url)
   tessavoid_page_address_problem("${url}" problem)
   if(NOT problem)
     tessavoid_misjudged("let through: ${url}")
   endif()
-endforeach()
+endfunction()
+
+good(http://127.0.0.1:18080/version.html)
+good(https://example.org/tessavoid/version.html)
+good(HTTPS://Example.org)
+good("http://user:pw@example.org:8080/f.html?t=1#top")
+good(http://[2001:db8::1]/v.html)
+good(http://[::ffff:192.0.2.1]:8080/v.html)
+good(http://example.org:/f.html)
+# Every character that an address may hold, each where it may stand.
+good("https://u-1._~!$&()*+,=:%41@Ex-1._~!$&()*+,=.org:8443/a-1._~!$&()*+,=:@%2F/?q=/?:@!$&()*+,=#f/?:@!$&()*+,=")
+good(http://example.org/%7Euser/a%20b%E8%AE%BA.html?q=%25)
+good(http://example.org/~user/??/x.html)
+
+# Not a web address.
+bad("C:\\Windows\\System32\\calc.exe")
+bad("\\\\server\\share\\tool.exe")
+bad(file:///C:/Windows/System32/calc.exe)
+bad(calc.exe)
+bad(ftp://example.org/f.html)
+bad("javascript:alert(1)")
+bad(http:example.org/f.html)
+bad(http:///f.html)
+bad(http://user@/f.html)
+bad(http://example.org:80x/f.html)
+bad("")
+# Spaces, quotes and control characters.
+bad("http://example.org/a b.html")
+bad("http://example.org/\"x.html")
+bad("http://example.org/'x.html")
+bad("http://example.org/\tx.html")
+bad("http://example.org/x.html\n")
+# What the compiler or the build would read as something else: an escape
+# that compiles to a quote and an argument, a host behind an escaped "@",
+# characters that the program holds in GBK, a ";" that splits the build's
+# arguments.
+bad("http://127.0.0.1:18981/forum.html\\x22\\x20--evil-arg\\x20\\x22x")
+bad("http://example.com\\x40127.0.0.1/")
+bad(http://example.org/论坛.html)
+bad(http://例子.org/f.html)
+bad("http://127.0.0.1:18981/f;-DTESSAVOID_VERSION_PAGE_URL=http://127.0.0.1:18989/v")
+bad("http://example.org/f.html;x")
+# A % without two hexadecimal digits.
+bad(http://example.org/100%)
+bad(http://example.org/a%2)
+bad(http://example.org/a%2G.html)
+# Characters outside RFC 3986's set.
+bad("http://example.org/a<b>.html")
+bad("http://example.org/{x}.html")
+bad("http://example.org/a|b.html")
+bad("http://example.org/a^b.html")
+# RFC 3986's characters where it does not let them stand.
+bad(http://user@example.org@127.0.0.1/v.html)
+bad(http://example.org/a[1].html)
+bad("http://example.org/f.html#a#b")
+bad(http://ex%61mple.org/f.html)
+bad(http://127.0.0.%31/f.html)
+bad(http://[::1%25lo]/f.html)
+bad(http://[1:2]/f.html)
+bad(http://[::1::]/f.html)
+bad(http://[v1.x]/f.html)
+
 # The port an address names, or its scheme's: the tests serve the version
 # page there.
 set(ports
