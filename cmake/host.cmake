@@ -52,7 +52,8 @@ add_custom_target(release_zip ALL
           ${CMAKE_SOURCE_DIR}/resources/release ${PROJECT_VERSION}
           "${TESSAVOID_VERSION_PAGE_URL}" "${TESSAVOID_FORUM_PAGE_URL}"
   BYPRODUCTS ${RELEASE_ZIP}
-  COMMENT "Packing ${RELEASE_ZIP}")
+  COMMENT "Packing ${RELEASE_ZIP}"
+  VERBATIM)
 add_dependencies(release_zip windows_build)
 set(E2E_DRIVER ${WIN_BUILD_DIR}/tests/e2e/e2e_driver.exe)
 add_subdirectory(tests/e2e/host)
