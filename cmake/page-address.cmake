@@ -66,8 +66,12 @@ function(tessavoid_page_address_problem url out)
   # and its escapes are known to be sound: the user part, the path, the
   # query and the fragment.
   set(pchar "-A-Za-z0-9._~!$&()*+,=:@%")
-  if(NOT url MATCHES "^[A-Za-z]+://([-A-Za-z0-9._~!$&()*+,=:%]*@)?[^/?#@]+(/[${pchar}/]*)?(\\?[${pchar}/?]*)?(#[${pchar}/?]*)?$")
-    set(${out} "it is not an address as RFC 3986 writes one (one @ at most before the host, brackets only around an IPv6 host, one # at most)" PARENT_SCOPE)
+  string(CONCAT shape "^[A-Za-z]+://([-A-Za-z0-9._~!$&()*+,=:%]*@)?[^/?#@]+"
+         "(/[${pchar}/]*)?(\\?[${pchar}/?]*)?(#[${pchar}/?]*)?$")
+  if(NOT url MATCHES "${shape}")
+    string(CONCAT problem "it is not an address as RFC 3986 writes one (one @ at most "
+           "before the host, brackets only around an IPv6 host, one # at most)")
+    set(${out} "${problem}" PARENT_SCOPE)
   endif()
 endfunction()
 
