@@ -64,6 +64,7 @@ loopback(http://localhost%00.example.org/v.html)
 
 elsewhere(https://example.org/tessavoid/version.html)
 elsewhere(http://localhost.example.org/v.html)
+elsewhere(http://mylocalhost/v.html)
 elsewhere(http://127example.org/v.html)
 elsewhere(http://127.0.0.1.example.org/v.html)
 elsewhere(http://10.0.0.1/v.html)
