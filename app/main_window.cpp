@@ -21,9 +21,11 @@ namespace {
 
 HWND g_main_window = nullptr;
 
-// The control that had the focus when the window was last deactivated or
-// disabled.
+// The control that had the focus when the window was last deactivated,
+// disabled or minimized.
 HWND g_saved_focus = nullptr;
+// Minimized, and not restored yet.
+bool g_minimized = false;
 
 // The window's icon, the class's large and small icon at once. Of a size of
 // its own, so not shared (LR_SHARED is for standard sizes): the program owns
@@ -113,6 +115,26 @@ void OnEnable(HWND window, WPARAM enabled) {
   if (!enabled) SaveFocus(window);
 }
 
+// Without a window manager a minimize does not deactivate the window, so
+// nothing else saves the focus then, and the restore gives the window the
+// focus that was saved last (before a message box, say). The focus is saved
+// as the window goes, and given back as it comes again when it is the
+// active window by then; otherwise its activation gives it back.
+LRESULT OnSysCommand(HWND window, WPARAM wparam, LPARAM lparam) {
+  if ((wparam & 0xFFF0) == SC_MINIMIZE) SaveFocus(window);
+  return DefWindowProcW(window, WM_SYSCOMMAND, wparam, lparam);
+}
+
+void OnSize(HWND window, WPARAM kind) {
+  if (kind == SIZE_MINIMIZED) {
+    SaveFocus(window);
+    g_minimized = true;
+  } else if (g_minimized) {
+    g_minimized = false;
+    if (GetActiveWindow() == window) RestoreFocus(window);
+  }
+}
+
 void OnDestroy() {
   if (LoopEntered()) PostQuitMessage(0);
 }
@@ -145,6 +167,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
       return 0;
     case WM_SETFOCUS:
       RestoreFocus(window);
+      return 0;
+    case WM_SYSCOMMAND:
+      return OnSysCommand(window, wparam, lparam);
+    case WM_SIZE:
+      OnSize(window, wparam);
       return 0;
     case WM_DPICHANGED:
       return OnDpiChanged(window, wparam, lparam);

@@ -1,5 +1,5 @@
 // Keys the window handles itself: Tab and Shift+Tab, Enter, Esc, and the
-// focus coming back on reactivation.
+// focus coming back on reactivation and after a minimize and a restore.
 #include "harness.h"
 #include "scenarios.h"
 
@@ -39,6 +39,43 @@ void EscCloses(const Context& context, int tabs, const char* where) {
   Settle(app.window());
   PressKey(VK_ESCAPE);
   CHECK_TRUE(app.WaitExit(10000) == 0, std::string("Esc in ") + where + " closes with exit code 0");
+}
+
+// Tab until `id` has the focus, a round of the tab list at most.
+bool TabTo(const App& app, int id) {
+  for (int i = 0; i < 9 && app.Focus() != app.Control(id); ++i) PressKey(VK_TAB);
+  return FocusBecomes(app, id);
+}
+
+// Two clicks at `p` within the double-click time.
+void DoubleClickAt(POINT p) {
+  SetCursorPos(p.x, p.y);
+  Sleep(50);
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  for (DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN,
+                      MOUSEEVENTF_LEFTUP}) {
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+    Sleep(20);
+  }
+}
+
+void MinimizeByButton(HWND window) {
+  POINT minimize;
+  if (FindHit(window, HTMINBUTTON, minimize)) ClickAt(minimize);
+}
+
+void MinimizeByCommand(HWND window) { SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0); }
+
+// What a task bar does.
+void RestoreByCommand(HWND window) { SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0); }
+
+// Without a window manager the minimized window is a bar of its own.
+void RestoreByDoubleClick(HWND window) {
+  RECT bar;
+  GetWindowRect(window, &bar);
+  DoubleClickAt({(bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2});
 }
 
 }  // namespace
@@ -129,6 +166,52 @@ void KeyboardScenario(const Context& context) {
   EscCloses(context, 2, "编辑框个数");
   EscCloses(context, 3, "按钮1");
   EscCloses(context, 4, "编辑框自定义字");
+}
+
+// The control that has the focus at a minimize has it again after the
+// restore, also when an earlier message box left another control to give
+// back, whichever way the window is minimized and restored.
+void MinimizeFocusScenario(const Context& context) {
+  App app(context.exe);
+  HWND main = app.WaitWindow();
+  if (!main) return Check(false, "the main window appears");
+  app.Activate();
+  // 复制 has the focus while its message box is up, and gets it back.
+  Click(app.Control(ids::kCopyButton));
+  PressOk(app.WaitMessageBox("信息："));
+  CHECK_TRUE(FocusBecomes(app, ids::kCopyButton), "复制 has the focus after its message box");
+
+  static const struct {
+    int id;
+    void (*minimize)(HWND);
+    const char* minimized_by;
+    void (*restore)(HWND);
+    const char* restored_by;
+  } kCases[] = {
+      {ids::kCountBox, MinimizeByButton, "the minimize button", RestoreByCommand, "SC_RESTORE"},
+      {ids::kCharacterSetBox, MinimizeByCommand, "SC_MINIMIZE", RestoreByDoubleClick,
+       "a double click"},
+      {ids::kGenerateButton, MinimizeByButton, "the minimize button", RestoreByDoubleClick,
+       "a double click"},
+      {ids::kCharsBox, MinimizeByCommand, "SC_MINIMIZE", RestoreByCommand, "SC_RESTORE"},
+  };
+  for (const auto& c : kCases) {
+    const std::string what = NameOf(app, app.Control(c.id)) + ", minimized by " +
+                             c.minimized_by + " and restored by " + c.restored_by;
+    CHECK_TRUE(TabTo(app, c.id), "the focus put in " + NameOf(app, app.Control(c.id)));
+    c.minimize(main);
+    if (!WaitFor([&] { return IsIconic(main) != FALSE; })) {
+      Check(false, "minimized: " + what);
+      continue;
+    }
+    Settle(main, 200);
+    c.restore(main);
+    CHECK_TRUE(WaitFor([&] { return !IsIconic(main); }), "restored: " + what);
+    CHECK_TRUE(FocusBecomes(app, c.id),
+               "the focus is back in " + what + "; it is at " + NameOf(app, app.Focus()));
+  }
+  SendMessageW(main, WM_CLOSE, 0, 0);
+  CHECK_TRUE(app.WaitExit(10000) == 0, "closes with exit code 0");
 }
 
 }  // namespace e2e

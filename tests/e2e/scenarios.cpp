@@ -11,6 +11,7 @@ const Scenario kScenarios[] = {
     {L"dpi", DpiScenario},
     {L"generation", GenerationScenario},
     {L"keyboard", KeyboardScenario},
+    {L"minimize-focus", MinimizeFocusScenario},
     {L"exit", ExitScenario},
     {L"list-buttons", ListButtonsScenario},
     {L"gate-pass", GatePassScenario},

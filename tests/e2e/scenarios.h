@@ -33,6 +33,7 @@ void LayoutScenario(const Context&);
 void DpiScenario(const Context&);
 void GenerationScenario(const Context&);
 void KeyboardScenario(const Context&);
+void MinimizeFocusScenario(const Context&);
 void ExitScenario(const Context&);
 void ListButtonsScenario(const Context&);
 void GatePassScenario(const Context&);
