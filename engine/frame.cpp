@@ -137,6 +137,18 @@ LRESULT OnCaptureChanged(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
   return CallNext(hwnd, WM_CAPTURECHANGED, wp, lp);
 }
 
+// Minimized, the window is all caption, and the default handler would draw
+// the large icon over it, cut by the caption's height: the caption again
+// instead.
+LRESULT OnPaint(HWND hwnd, FrameState& s, WPARAM wp, LPARAM lp) {
+  if (!CurrentTheme() || !IsIconic(hwnd)) return CallNext(hwnd, WM_PAINT, wp, lp);
+  PAINTSTRUCT paint;
+  BeginPaint(hwnd, &paint);
+  EndPaint(hwnd, &paint);
+  PaintNonClient(hwnd, s);
+  return 0;
+}
+
 LRESULT OnEraseBackground(HWND hwnd, WPARAM wp, LPARAM lp, const Theme* theme) {
   if (!theme) return CallNext(hwnd, WM_ERASEBKGND, wp, lp);
   RECT r;
@@ -203,6 +215,8 @@ LRESULT HandleFrame(HWND hwnd, FrameState& s, UINT msg, WPARAM wp, LPARAM lp) {
       return OnPressedMouse(hwnd, s, msg, wp, lp);
     case WM_CAPTURECHANGED:
       return OnCaptureChanged(hwnd, s, wp, lp);
+    case WM_PAINT:
+      return OnPaint(hwnd, s, wp, lp);
     case WM_ERASEBKGND:
       return OnEraseBackground(hwnd, wp, lp, theme);
     case WM_CTLCOLORSTATIC:

@@ -20,6 +20,15 @@ Geometry Measure(HWND hwnd, const FrameState& s) {
   MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
   OffsetRect(&client, -screen.left, -screen.top);
   g.client = client;
+  if (IsIconic(hwnd)) {
+    // Minimized, the window is all caption, in the frame's border: its
+    // client area is empty.
+    const int border = BorderWidth(MetricForDpi(SM_CXFIXEDFRAME, s.dpi), s.dpi);
+    g.caption = {border, border, g.window.right - border, g.window.bottom - border};
+    if (g.caption.right < g.caption.left) g.caption.right = g.caption.left;
+    if (g.caption.bottom < g.caption.top) g.caption.bottom = g.caption.top;
+    return g;
+  }
   const int border = client.left;
   g.caption = {border, border, g.window.right - border, client.top};
   if (g.caption.bottom <= g.caption.top) g.caption.bottom = g.caption.top;
@@ -27,14 +36,16 @@ Geometry Measure(HWND hwnd, const FrameState& s) {
 }
 
 // Places the caption buttons: close at the right, then maximize and
-// minimize when the window has either box.
+// minimize when the window has either box; a minimized window shows none.
 void Layout(HWND hwnd, const Geometry& g, FrameState& s) {
   const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+  const bool iconic = (style & WS_MINIMIZE) != 0;
   const int height = g.caption.bottom - g.caption.top;
   const int size = height > Scale(6, g.dpi) ? height - Scale(4, g.dpi) : height;
   int right = g.caption.right - Scale(2, g.dpi);
   for (int b = 0; b < kCaptionButtons; ++b) {
-    s.shown[b] = InfoOf(static_cast<CaptionButton>(b)).style == 0 || (style & kBoxStyles);
+    s.shown[b] =
+        !iconic && (InfoOf(static_cast<CaptionButton>(b)).style == 0 || (style & kBoxStyles));
     if (!s.shown[b]) {
       s.buttons[b] = {};
       continue;
