@@ -11,6 +11,7 @@
 
 #include "platform/content_length.h"
 #include "platform/scoped_win.h"
+#include "platform/url_reference.h"
 #include "platform/wininet_api.h"
 
 namespace tessavoid::win {
@@ -75,38 +76,49 @@ size_t ReadBufferSize(HINTERNET request) {
   return ReadBufferSizeFor(announced ? std::string_view(value, size) : std::string_view());
 }
 
-// Where the answer redirects to, resolved against `url`, without its
-// fragment; empty when it is no redirect (301, 302, 303, 307, 308 with a
-// Location header) or the place cannot be resolved: then its body is the
-// page.
-std::string RedirectTarget(HINTERNET request, const std::string& url) {
+// The longest redirect address that is followed, as its Location header
+// gives it and resolved against the page it came from; a longer one fails
+// the read. It lies below the length past which Wine cuts a header's value
+// (4,085 bytes) without a word, so that a cut address is never taken for
+// the whole one.
+constexpr DWORD kMaxRedirectAddress = 4000;
+
+// What an answer is: the page itself, a redirect to `target`, or a
+// redirect that is not followed, which fails the read.
+struct Answer {
+  enum Kind { kPage, kRedirect, kRefused } kind = kPage;
+  std::string target;  // a redirect's address, resolved, without its fragment
+};
+
+// A redirect is a 301, 302, 303, 307 or 308 with a Location header; other
+// answers, also a redirect without a Location, are the page. Its address is
+// resolved against `url`. The Location's length is asked for first, so that
+// a longer one than kMaxRedirectAddress is never read.
+Answer ReadAnswer(HINTERNET request, const std::string& url) {
+  const WinInetApi& net = *WinInet();
   DWORD status = 0, size = sizeof status;
-  if (!WinInet()->HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
-                                 &size, nullptr)) {
+  if (!net.HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
+                          nullptr) ||
+      (status != 301 && status != 302 && status != 303 && status != 307 && status != 308)) {
     return {};
   }
-  if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) {
-    return {};
+  size = 0;  // the length that the value needs, with its NUL
+  const DWORD error = net.HttpQueryInfoA(request, HTTP_QUERY_LOCATION, nullptr, &size, nullptr)
+                          ? ERROR_SUCCESS
+                          : GetLastError();
+  if (error == ERROR_HTTP_HEADER_NOT_FOUND) return {};
+  const Answer refused = {Answer::kRefused, {}};
+  if (error != ERROR_INSUFFICIENT_BUFFER || size > kMaxRedirectAddress + 1) return refused;
+  std::vector<char> location(size + 1);
+  size = static_cast<DWORD>(location.size());
+  if (!net.HttpQueryInfoA(request, HTTP_QUERY_LOCATION, location.data(), &size, nullptr) ||
+      size > kMaxRedirectAddress) {
+    return refused;
   }
-  std::vector<char> location(1024);
-  for (;;) {
-    size = static_cast<DWORD>(location.size());
-    if (WinInet()->HttpQueryInfoA(request, HTTP_QUERY_LOCATION, location.data(), &size, nullptr)) {
-      break;
-    }
-    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || size <= location.size()) return {};
-    location.resize(size + 1);
-  }
-  std::vector<char> target(url.size() + size + 64);
-  for (;;) {
-    DWORD length = static_cast<DWORD>(target.size());
-    if (WinInet()->InternetCombineUrlA(url.c_str(), location.data(), target.data(), &length,
-                                       ICU_NO_ENCODE)) {
-      return WithoutFragment(std::string(target.data(), length));
-    }
-    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || length <= target.size()) return {};
-    target.resize(length + 1);
-  }
+  std::string target =
+      WithoutFragment(ResolveReference(url, std::string_view(location.data(), size)));
+  if (target.size() > kMaxRedirectAddress) return refused;
+  return {Answer::kRedirect, std::move(target)};
 }
 
 // One read, shared by the caller and the thread that does it. The caller
@@ -262,12 +274,12 @@ void ReadBody(Fetch& fetch) {
 
     HINTERNET request = Send(fetch, session, parts);
     if (!request) return;
-    std::string target = RedirectTarget(request, url);
-    if (target.empty()) return ReadPieces(fetch, request);
-    if (redirects == kMaxRedirects) return;
+    Answer answer = ReadAnswer(request, url);
+    if (answer.kind == Answer::kPage) return ReadPieces(fetch, request);
+    if (answer.kind == Answer::kRefused || redirects == kMaxRedirects) return;
     fetch.Close(Fetch::kRequest);
     fetch.Close(Fetch::kConnection);
-    url = std::move(target);
+    url = std::move(answer.target);
   }
 }
 

@@ -17,8 +17,10 @@ using BodySink = std::function<bool(std::string_view piece)>;
 // handed what arrived. The status code and headers decide nothing, except
 // that a redirect (301, 302, 303, 307, 308) is followed, to an http or
 // https page (never from https to http), at most 20 times: a page that
-// redirects once more is a failed read. The read has an internet session
-// of its own, closed when it ends.
+// redirects once more is a failed read, and so is a redirect whose
+// address, as the Location gives it or resolved by RFC 3986 against the
+// page, is longer than 4,000 bytes. The read has an internet session of
+// its own, closed when it ends.
 //
 // The whole read, from opening the session to the last piece, has
 // `deadline_ms`: it runs on a thread of its own, and when it has not ended

@@ -11,7 +11,6 @@ bool Bind(HMODULE module, WinInetApi& api) {
          BindExport(module, "InternetConnectA", api.InternetConnectA) &&
          BindExport(module, "InternetSetOptionA", api.InternetSetOptionA) &&
          BindExport(module, "InternetCrackUrlA", api.InternetCrackUrlA) &&
-         BindExport(module, "InternetCombineUrlA", api.InternetCombineUrlA) &&
          BindExport(module, "HttpOpenRequestA", api.HttpOpenRequestA) &&
          BindExport(module, "HttpSendRequestA", api.HttpSendRequestA) &&
          BindExport(module, "HttpQueryInfoA", api.HttpQueryInfoA) &&

@@ -13,7 +13,6 @@ struct WinInetApi {
   decltype(&::InternetConnectA) InternetConnectA;
   decltype(&::InternetSetOptionA) InternetSetOptionA;
   decltype(&::InternetCrackUrlA) InternetCrackUrlA;
-  decltype(&::InternetCombineUrlA) InternetCombineUrlA;
   decltype(&::HttpOpenRequestA) HttpOpenRequestA;
   decltype(&::HttpSendRequestA) HttpSendRequestA;
   decltype(&::HttpQueryInfoA) HttpQueryInfoA;

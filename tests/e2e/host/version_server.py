@@ -49,6 +49,20 @@ RESPONSES = {
 # sends a request over TLS to the same page without it, which has the title.
 REDIRECT_CHAIN = 20
 
+# Relative redirects from the version page: mode -> (Location, the address
+# that RFC 3986 resolves it to, which has the title). Every other address
+# gets a 404 without the title.
+RELATIVE_REDIRECTS = {
+    "redirect-up": ("../x", "/x"),
+    "redirect-query": ("?q", "/version.html?q"),
+    "redirect-dots": ("a/b/../../c/./x", "/c/x"),
+}
+
+# "redirect-long" sends the version page to an address of this many bytes,
+# past the length that the tool follows and past where Wine cuts a header;
+# every other address has the title, so only a redirect not followed fails.
+LONG_LOCATION = 6000
+
 # The certificates that make-tls-cases makes, by mode; other modes get "good".
 TLS_CERTIFICATES = {"tls-good", "tls-unknown", "tls-other-host", "tls-expired"}
 
@@ -132,6 +146,20 @@ class Handler(socketserver.BaseRequestHandler):
                      if line.lower().startswith("host:")), "127.0.0.1")
         if mode == "redirect-self":
             location = "/version.html"
+        elif mode in RELATIVE_REDIRECTS:
+            location, target = RELATIVE_REDIRECTS[mode]
+            if path == target:
+                return False
+            if path != "/version.html":
+                body = page("not here")
+                self.request.sendall(("HTTP/1.0 404 Not Found\r\nContent-Length: %d\r\n"
+                                      "Connection: close\r\n\r\n" % len(body)).encode("ascii")
+                                     + body)
+                return True
+        elif mode == "redirect-long":
+            if path != "/version.html":
+                return False
+            location = "/long/" + "x" * (LONG_LOCATION - len("/long/"))
         elif mode == "redirect-chain":
             hop = int(path[len("/hop/"):]) if path.startswith("/hop/") else 0
             if hop >= REDIRECT_CHAIN:
