@@ -1,5 +1,6 @@
 #include "platform/http_read.h"
 
+#include <winsock2.h>
 #include <windows.h>
 #include <wininet.h>
 
@@ -25,11 +26,19 @@ constexpr char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 // more counts as a failed read.
 constexpr int kMaxRedirects = 20;
 
-// How long a read that has run out of time is given to end once its
-// handles are closed, before HttpRead returns all the same. It makes no
-// request after the cancel either way; Wine goes on reading an answer's
-// headers for as long as they keep coming.
+// How long a cancelled read is given to end once its handles are closed
+// and its connections shut down, before HttpRead returns all the same. It
+// makes no request after the cancel either way.
 constexpr DWORD kCancelGraceMs = 250;
+
+// How much a read may add to the process's committed memory; a read that
+// adds more is cancelled like one that has run out of time. Its own
+// buffers take some 100 KiB; Wine's Internet layer keeps every header line
+// of an answer, for as long as a server sends them.
+constexpr SIZE_T kMemoryBudget = SIZE_T{64} << 20;
+// How often the waiting side looks at the memory: at Wine's pace of about
+// 80 MB of headers a second, some 2 MB go by in between.
+constexpr DWORD kWatchMs = 20;
 
 struct UrlParts {
   INTERNET_SCHEME scheme = INTERNET_SCHEME_UNKNOWN;
@@ -194,6 +203,56 @@ class Fetch {
   bool cancelled_ = false;
 };
 
+// The private memory that the process has committed.
+SIZE_T CommittedMemory() {
+  SIZE_T total = 0;
+  MEMORY_BASIC_INFORMATION region;
+  const BYTE* at = nullptr;
+  while (VirtualQuery(at, &region, sizeof region) == sizeof region) {
+    const BYTE* next = static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize;
+    if (region.Type == MEM_PRIVATE && region.State == MEM_COMMIT) total += region.RegionSize;
+    if (next <= at) break;
+    at = next;
+  }
+  return total;
+}
+
+// The handle values under which sockets are looked for: far more than the
+// handles that this program holds.
+constexpr UINT_PTR kSocketValuesBelow = 0x10000;
+
+// The process's sockets that are connected to a peer.
+std::vector<SOCKET> ConnectedSockets() {
+  std::vector<SOCKET> sockets;
+  const WinsockApi* net = Winsock();
+  if (!net) return sockets;
+  for (UINT_PTR value = 4; value < kSocketValuesBelow; value += 4) {
+    sockaddr_storage peer;
+    int size = sizeof peer;
+    const auto socket = static_cast<SOCKET>(value);
+    if (net->getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0) {
+      sockets.push_back(socket);
+    }
+  }
+  return sockets;
+}
+
+// Ends the connections of a cancelled read: every socket connected now
+// that was not before it began (`before`). The read's Internet session is
+// its own and the program has no sockets of its own, so these are the
+// read's. Closing an Internet handle does not end a call that is in
+// progress on it under Wine; a socket shut down ends it, and the Internet
+// layer still closes the socket itself.
+void EndConnections(const std::vector<SOCKET>& before) {
+  const WinsockApi* net = Winsock();
+  if (!net) return;
+  for (SOCKET socket : ConnectedSockets()) {
+    if (std::find(before.begin(), before.end(), socket) == before.end()) {
+      net->shutdown(socket, SD_BOTH);
+    }
+  }
+}
+
 void LimitWaits(Fetch& fetch, HINTERNET handle) {
   DWORD ms = fetch.Remaining();
   for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
@@ -294,6 +353,9 @@ DWORD WINAPI FetchThread(void* param) {
 }  // namespace
 
 bool HttpRead(const char* address, const BodySink& sink, DWORD deadline_ms) {
+  const SIZE_T memory_limit = CommittedMemory() + kMemoryBudget;
+  const std::vector<SOCKET> before = ConnectedSockets();
+  const ULONGLONG deadline = GetTickCount64() + deadline_ms;
   auto fetch = std::make_shared<Fetch>(address, sink, deadline_ms);
   auto* handed = new std::shared_ptr<Fetch>(fetch);
   ScopedHandle thread(CreateThread(nullptr, 0, FetchThread, handed, 0, nullptr));
@@ -301,8 +363,13 @@ bool HttpRead(const char* address, const BodySink& sink, DWORD deadline_ms) {
     delete handed;
     return false;
   }
-  if (WaitForSingleObject(thread.get(), deadline_ms) == WAIT_OBJECT_0) return true;
+  for (ULONGLONG now = GetTickCount64(); now < deadline; now = GetTickCount64()) {
+    const auto wait = static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, kWatchMs));
+    if (WaitForSingleObject(thread.get(), wait) == WAIT_OBJECT_0) return true;
+    if (CommittedMemory() > memory_limit) break;
+  }
   fetch->Cancel();
+  EndConnections(before);
   WaitForSingleObject(thread.get(), kCancelGraceMs);
   return false;
 }

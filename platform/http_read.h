@@ -26,11 +26,16 @@ using BodySink = std::function<bool(std::string_view piece)>;
 // `deadline_ms`: it runs on a thread of its own, and when it has not ended
 // by then, HttpRead cancels it: nothing more is handed to `sink`, its
 // Internet handles are closed, which ends the call it is in, and it makes
-// no further request. Every wait of the Internet layer is also limited to
-// the time left, since Wine does not end a call when its handle is closed.
-// HttpRead then returns false, after giving the thread a quarter of a
-// second to end.
-// True when the read ended in time, whatever it handed.
+// no further request. Since Wine does not end a call when its handle is
+// closed, every wait of the Internet layer is also limited to the time
+// left, and the read's connections are shut down. HttpRead then returns
+// false, after giving the thread a quarter of a second to end.
+//
+// A read that adds more than 64 MiB to the process's committed memory is
+// cancelled in the same way, at once: a server that sends header lines
+// without end (Wine's Internet layer keeps every one) fails the read.
+// True when the read ended by itself, in time and within that memory,
+// whatever it handed.
 bool HttpRead(const char* url, const BodySink& sink, DWORD deadline_ms);
 
 }  // namespace tessavoid::win

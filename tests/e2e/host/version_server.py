@@ -71,6 +71,12 @@ TLS_CERTIFICATES = {"tls-good", "tls-unknown", "tls-other-host", "tls-expired"}
 # page that comes one byte a second and never ends.
 BOUND_SECONDS = 60
 
+# "endless-headers" answers with header lines of 1 KiB each, 1 GiB of them
+# unless the tool goes away first, and no body; the log notes how much was
+# sent.
+ENDLESS_HEADER_BYTES = 1 << 30
+ENDLESS_HEADER_LINE = b"X-Filler: " + b"." * 1012 + b"\r\n"
+
 # Pages with the title that do not end once it has come, each held open for
 # BOUND_SECONDS: mode -> (announced length or None for no header, seconds
 # between bytes or 0 for all at once). "slow-link" comes at 20 bytes a
@@ -126,6 +132,9 @@ class Handler(socketserver.BaseRequestHandler):
                     time.sleep(1)
             except OSError:
                 pass  # the tool gave up and closed the connection
+            return
+        if mode == "endless-headers":
+            self.endless_headers()
             return
         if mode in HELD_OPEN:
             self.hold_open(mode)
@@ -206,6 +215,19 @@ class Handler(socketserver.BaseRequestHandler):
             return False
         self.tls = True
         return True
+
+    def endless_headers(self):
+        chunk = ENDLESS_HEADER_LINE * 1024
+        sent = 0
+        try:
+            self.request.sendall(b"HTTP/1.0 200 OK\r\n")
+            while sent < ENDLESS_HEADER_BYTES:
+                self.request.sendall(chunk)
+                sent += len(chunk)
+        except OSError:
+            pass  # the tool closed the connection
+        with open(self.server.log_file, "ab") as log:
+            log.write(b"sent %d bytes of header lines\n=====\n" % sent)
 
     def hold_open(self, mode):
         extra, pause = HELD_OPEN[mode]
