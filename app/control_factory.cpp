@@ -71,7 +71,9 @@ win::ScopedFont MakeControlFont(UINT dpi) {
   if (height == font.lfHeight) return win::ScopedFont();
   font.lfHeight = height;
   font.lfWidth = MulDiv(font.lfWidth, static_cast<int>(dpi), static_cast<int>(screen_dpi));
-  return win::ScopedFont(CreateFontIndirectW(&font));
+  // A face that draws the texts at one size may not at another (a bitmap face).
+  const LOGFONTW chosen = win::WithChineseGlyphs(font);
+  return win::ScopedFont(CreateFontIndirectW(&chosen));
 }
 
 void SetControlFont(HWND window, HFONT font) {

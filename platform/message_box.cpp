@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
 
 #include "platform/chinese_font.h"
 #include "platform/dialog_text.h"
@@ -13,40 +14,68 @@ namespace tessavoid::win {
 
 namespace {
 
-// While one of the program's boxes is open: its text in a font that has the
-// Chinese glyphs, and the room that text needs. The skin engine does the
-// same for every dialog it dresses, but a box can come before the engine
-// (the fatal error of an engine that does not load); where the text has the
-// glyphs and fits already, nothing changes. Fixed storage only, as the
-// fatal-error box may come when memory has run out.
+// While one of the program's boxes is open: its texts and its button in
+// fonts that have the glyphs of what they show, and the room the text
+// needs. The skin engine does the same for every dialog it dresses, but a
+// box can come before the engine (the fatal error of an engine that does
+// not load); where the fonts have the glyphs and the text fits already,
+// nothing changes. Fixed storage only, as the fatal-error box may come when
+// memory has run out.
 struct BoxText {
+  static constexpr int kFonts = 2;  // the box's children share the message font
   HHOOK hook = nullptr;
-  ScopedFont font;
+  bool done = false;
+  HFONT given[kFonts] = {};
+  ScopedFont made[kFonts];  // in place of each given font that lacks glyphs
 };
 BoxText g_box_text;
+
+// The font to give a child of the box in place of `given`.
+HFONT SwappedFont(HFONT given) {
+  for (int i = 0; i < BoxText::kFonts; ++i) {
+    if (g_box_text.given[i] == given) return g_box_text.made[i] ? g_box_text.made[i].get() : given;
+    if (!g_box_text.given[i]) {
+      g_box_text.given[i] = given;
+      return FontWithChineseGlyphs(given, g_box_text.made[i]);
+    }
+  }
+  return given;
+}
+
+bool ShowsText(HWND child) {
+  wchar_t name[8] = {};
+  GetClassNameW(child, name, 8);
+  return _wcsicmp(name, L"Static") == 0 || _wcsicmp(name, L"Button") == 0;
+}
 
 LRESULT CALLBACK BoxTextHook(int code, WPARAM wp, LPARAM lp) {
   // Activation comes once the box is laid out and before it is drawn.
   const auto box = reinterpret_cast<HWND>(wp);
-  if (code == HCBT_ACTIVATE && IsDialogBox(box) && !g_box_text.font) {
-    for (HWND text = FindWindowExW(box, nullptr, L"Static", nullptr); text;
-         text = FindWindowExW(box, text, L"Static", nullptr)) {
-      const auto given = reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0));
-      const HFONT font = FontWithChineseGlyphs(given, g_box_text.font);
-      if (font != given) SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (code == HCBT_ACTIVATE && !g_box_text.done && IsDialogBox(box)) {
+    g_box_text.done = true;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      const auto given = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
+      if (!given || !ShowsText(child)) continue;
+      const HFONT font = SwappedFont(given);
+      if (font != given) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     FitDialogTexts(box);
   }
   return CallNextHookEx(g_box_text.hook, code, wp, lp);
 }
 
-// The system's message box, with its text given the glyphs it needs.
+// The system's message box, with its texts given the glyphs they need.
 void ShowBox(const wchar_t* text, const wchar_t* title, UINT style) {
   g_box_text.hook = SetWindowsHookExW(WH_CBT, BoxTextHook, nullptr, GetCurrentThreadId());
   MessageBoxW(nullptr, text, title, style);
   if (g_box_text.hook) UnhookWindowsHookEx(g_box_text.hook);
+  // The box and its children are gone.
   g_box_text.hook = nullptr;
-  g_box_text.font.Reset();  // the box and its text are gone
+  g_box_text.done = false;
+  for (int i = 0; i < BoxText::kFonts; ++i) {
+    g_box_text.given[i] = nullptr;
+    g_box_text.made[i].Reset();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
-// The Chinese texts draw as characters, read off the screen: each label,
-// each button, the character set box, a generated list, the caption, and a
-// message box's text, caption and button. Run under several locales.
+// The texts draw as characters, read off the screen: each label, each
+// button, the four boxes with Latin letters and digits typed among the
+// Chinese, a list generated from them, the caption with its Latin title, and
+// a message box's text with its count, its caption and its button. Run
+// under several locales, on whatever fonts the system has: where a Chinese
+// font without Latin letters answers every request in GB2312_CHARSET (as
+// Droid Sans Fallback does under Wine 8), the run says so.
 //
 // A font without the glyphs draws every character as the same empty box,
 // an outline with nothing inside. So a text is split into its pieces of
@@ -9,6 +13,7 @@
 // upright sides in between. None of the tool's characters is drawn so.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -227,6 +232,38 @@ void CheckMessageText(HWND box, UINT dpi, const std::string& what) {
   CHECK_TRUE(FitsInMessageFont(message, width, area.bottom - area.top), what + " fits its control");
 }
 
+// The button of message box `box` draws its text as characters: 确定 in a
+// Chinese locale or where the system's texts are Chinese, OK elsewhere.
+void CheckMessageButton(HWND box, UINT dpi, const std::string& what) {
+  HWND ok = MessageButton(box);
+  CHECK_TRUE(ok != nullptr, what + ": the box has its button");
+  if (!ok) return;
+  RECT area = ClientOnScreen(ok);
+  InflateRect(&area, -tessavoid::win::Scale(3, dpi), -tessavoid::win::Scale(2, dpi));
+  CheckDrawsCharacters(area, what);
+}
+
+// Says what the system answers a request for its GUI font in
+// GB2312_CHARSET with: a font that lacks Latin letters or digits is the
+// case that the choice of fonts is for.
+void ReportChineseFont() {
+  LOGFONTW logfont = {};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof logfont, &logfont);
+  logfont.lfCharSet = GB2312_CHARSET;
+  const tessavoid::win::ScopedFont font(CreateFontIndirectW(&logfont));
+  const tessavoid::win::ScopedWindowDc screen(nullptr, tessavoid::win::ScopedWindowDc::kClientArea);
+  const tessavoid::win::ScopedSelect selection(screen.get(), font.get());
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(screen.get(), LF_FACESIZE, face);
+  const wchar_t latin[] = L"0123456789AZaz";
+  WORD indices[std::size(latin) - 1];
+  GetGlyphIndicesW(screen.get(), latin, static_cast<int>(std::size(indices)), indices,
+                   GGI_MARK_NONEXISTING_GLYPHS);
+  const bool lacks = std::count(std::begin(indices), std::end(indices), WORD{0xFFFF}) > 0;
+  std::printf("The GUI font in GB2312_CHARSET is %ls here, %s Latin letters and digits.\n", face,
+              lacks ? "WITHOUT" : "with");
+}
+
 // The fatal error of an engine that does not load comes before any engine
 // could dress a window: a copy of the program whose engine's place holds a
 // directory. (The box's caption is the system's own there.)
@@ -242,6 +279,7 @@ void CheckFatalBoxText(const Context& context, UINT dpi) {
   if (!box) return;
   Settle(box, 300);
   CheckMessageText(box, dpi, "the fatal-error box's text");
+  CheckMessageButton(box, dpi, "the fatal-error box's button");
   PressOk(box);
   CHECK_TRUE(app.WaitExit() == 0xFFFFFFFFu, "the fatal error ends the program");
 }
@@ -249,11 +287,21 @@ void CheckFatalBoxText(const Context& context, UINT dpi) {
 }  // namespace
 
 void GlyphScenario(const Context& context) {
+  ReportChineseFont();
   App app(context.exe);
   HWND window = app.WaitWindow();
   CHECK_TRUE(window != nullptr, "the main window opens");
   if (!window) return;
   app.Activate();
+  // Typed as a user types: Latin letters and digits among the characters.
+  SetText(app.Control(kCharacterSetBox), "");
+  const RECT set_box = ClientOnScreen(app.Control(kCharacterSetBox));
+  ClickAt({(set_box.left + set_box.right) / 2, (set_box.top + set_box.bottom) / 2});
+  Settle(window);
+  TypeText(L"TessavoID 0123456789 \x840c\x6708 xyz");
+  Settle(window);
+  CHECK_TRUE(WideText(app.Control(kCharacterSetBox)) == L"TessavoID 0123456789 \x840c\x6708 xyz",
+             "the character set box holds what was typed");
   SetText(app.Control(kCountBox), "12");
   SetText(app.Control(kCharsBox), "3");
   ClickAndWait(app.Control(kGenerateButton));
@@ -271,6 +319,8 @@ void GlyphScenario(const Context& context) {
       {kCopyButton, "the copy button"},
       {kForumButton, "the forum button"},
       {kCharacterSetBox, "the character set box"},
+      {kCharsBox, "the characters box"},
+      {kCountBox, "the count box"},
       {kNameList, "the generated list"},
   };
   Settle(window, 300);
@@ -282,17 +332,18 @@ void GlyphScenario(const Context& context) {
     CheckDrawsCharacters(area, text.what);
   }
 
-  // The program's title is mostly Latin; a title of Chinese alone is drawn
+  // The program's title, mostly Latin, and a title of Chinese alone, drawn
   // by the same caption font.
+  CheckDrawsCharacters(CaptionText(window), "the caption");
   const std::string title = Text(window);
   SetText(window, "萌月天神心馨");
   RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   Settle(window, 300);
-  CheckDrawsCharacters(CaptionText(window), "the caption");
+  CheckDrawsCharacters(CaptionText(window), "the caption in Chinese");
   SetText(window, title);
 
-  // The longest message, with a number among the characters: one name of
-  // more characters than the list's bytes allow.
+  // The longest message, with a count among the characters: one name of
+  // more characters than the list's bytes allow, of which none is made.
   SetText(app.Control(kCountBox), "1");
   SetText(app.Control(kCharsBox), "600000");
   Click(app.Control(kGenerateButton));
@@ -300,17 +351,11 @@ void GlyphScenario(const Context& context) {
   CHECK_TRUE(box != nullptr, "the limit's message box opens");
   if (!box) return;
   Settle(box, 300);
+  CHECK_TRUE(MessageBoxText(box).find(" 0 ") != std::string::npos,
+             "the message tells the count: " + MessageBoxText(box));
   CheckMessageText(box, dpi, "the message box's text");
   CheckDrawsCharacters(CaptionText(box), "the message box's caption");
-  // Its button's text is the system's own, in the locale's language: 确定
-  // in a Chinese one.
-  HWND ok = MessageButton(box);
-  CHECK_TRUE(ok != nullptr, "the message box has its button");
-  if (ok) {
-    RECT area = ClientOnScreen(ok);
-    InflateRect(&area, -tessavoid::win::Scale(3, dpi), -tessavoid::win::Scale(2, dpi));
-    CheckDrawsCharacters(area, "the message box's button");
-  }
+  CheckMessageButton(box, dpi, "the message box's button");
   PressOk(box);
   CheckFatalBoxText(context, dpi);
 }
