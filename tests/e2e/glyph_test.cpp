@@ -260,7 +260,9 @@ void ReportChineseFont() {
   GetGlyphIndicesW(screen.get(), latin, static_cast<int>(std::size(indices)), indices,
                    GGI_MARK_NONEXISTING_GLYPHS);
   const bool lacks = std::count(std::begin(indices), std::end(indices), WORD{0xFFFF}) > 0;
-  std::printf("The GUI font in GB2312_CHARSET is %ls here, %s Latin letters and digits.\n", face,
+  char name[4 * LF_FACESIZE] = {};
+  WideCharToMultiByte(CP_UTF8, 0, face, -1, name, sizeof name, nullptr, nullptr);
+  std::printf("The GUI font in GB2312_CHARSET is %s here, %s Latin letters and digits.\n", name,
               lacks ? "WITHOUT" : "with");
 }
 
