@@ -10,15 +10,17 @@ namespace tessavoid {
 
 // Creates every control of the table on `window`, with its class, style,
 // id, initial text, its place and size at `dpi`, and `font` (the default
-// GUI font with the Chinese glyphs, win::GuiFont, when null). False when one of them cannot be created.
+// GUI font with the glyphs of the program's texts, win::GuiFont, when
+// null). False when one of them cannot be created.
 bool CreateControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font);
 
 // Moves every control of the table to its place and size at `dpi`.
 void PlaceControls(HWND window, UINT dpi);
 
 // The controls' font at `dpi`: the system's default GUI font at the same
-// face, point size and character set as win::GuiFont. Null when that font
-// itself is made for that dpi (the screen's) and serves as it is.
+// face, point size and character set as win::GuiFont, checked for the
+// glyphs at that size as well. Null when that font itself is made for that
+// dpi (the screen's) and serves as it is.
 win::ScopedFont MakeControlFont(UINT dpi);
 
 // Gives every control of the table `font` (win::GuiFont when null),

@@ -1,7 +1,8 @@
 // Push buttons: a gradient face for each state (normal, hot, pressed,
 // focused, disabled), a border, and the caption centred on it, in a font
-// with the Chinese glyphs (a message box's button is the system's, with
-// the system's text and the message font).
+// with the glyphs of the program's texts (platform/chinese_font.h; a
+// message box's button is the system's, with the system's text and the
+// message font).
 #include <windows.h>
 
 #include <cstdint>

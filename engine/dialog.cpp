@@ -1,5 +1,5 @@
 // Dialog boxes, a message box among them: their text in a font that has
-// the Chinese glyphs, and the room that text needs once the dialog is laid
+// the glyphs of the program's texts, and the room that text needs once the dialog is laid
 // out, by the rules of platform/dialog_text.h.
 #include <windows.h>
 

@@ -1,5 +1,5 @@
-// A control's font swapped, as it is set, for one with the Chinese glyphs
-// where it lacks them (platform/chinese_font.h).
+// A control's font swapped, as it is set, for one with the glyphs of the
+// program's texts where it lacks some (platform/chinese_font.h).
 #pragma once
 
 #include <windows.h>

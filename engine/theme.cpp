@@ -79,7 +79,8 @@ Theme::Theme(const tessavoid::skin::Skin& skin)
 
 // The system's caption font at `dpi`, in the skin's face when it is
 // installed, and at the skin's size (scaled from 96 dpi) and weight when it
-// names them; in a character set that has the Chinese glyphs.
+// names them; or, where that lacks glyphs of the program's texts, a font
+// like it that has them (platform/chinese_font.h).
 HFONT Theme::caption_font(UINT dpi) const {
   auto& font = caption_fonts_[dpi];
   if (font) return font.get();

@@ -1,7 +1,7 @@
 // The text of a dialog box, a message box's message among them. The system
 // gives it the message font, which outside a Chinese locale has no Chinese
-// glyphs; the text then takes the same face and size in a character set
-// that has them (platform/chinese_font.h). The system lays the box out for
+// glyphs; the text then takes a font like it that has the glyphs of the
+// program's texts (platform/chinese_font.h). The system lays the box out for
 // the text in the message font, whose missing glyphs are narrower than the
 // characters: once laid out, a text that does not fit is given the room it
 // needs, and the box grows with it. Header only, so that the program and

@@ -202,7 +202,7 @@ bool IsButton(int id) {
 }
 
 // The box's text fits a control of `width` x `height` in the message font
-// with the Chinese glyphs, which the text has (a text laid out for a font
+// with the glyphs of the program's texts, which the text has (a text laid out for a font
 // of narrower glyphs would wrap out of sight).
 bool FitsInMessageFont(HWND text, int width, int height) {
   NONCLIENTMETRICSW metrics = {};
