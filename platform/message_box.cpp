@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstring>
-#include <cwchar>
 
 #include "platform/chinese_font.h"
 #include "platform/dialog_text.h"
@@ -14,15 +13,16 @@ namespace tessavoid::win {
 
 namespace {
 
-// While one of the program's boxes is open: its texts and its button in
-// fonts that have the glyphs of what they show, and the room the text
-// needs. The skin engine does the same for every dialog it dresses, but a
-// box can come before the engine (the fatal error of an engine that does
-// not load); where the fonts have the glyphs and the text fits already,
-// nothing changes. Fixed storage only, as the fatal-error box may come when
-// memory has run out.
+// While one of the program's boxes is open: its texts in a font that has
+// the glyphs of the program's texts, and the room the text needs. The skin
+// engine does the same for every dialog it dresses, but a box can come
+// before the engine (the fatal error of an engine that does not load);
+// where the texts have the glyphs and fit already, nothing changes. The
+// box's button keeps the message font, in which the system's own text of
+// it draws. Fixed storage only, as the fatal-error box may come when memory
+// has run out.
 struct BoxText {
-  static constexpr int kFonts = 2;  // the box's children share the message font
+  static constexpr int kFonts = 2;  // the box's texts share the message font
   HHOOK hook = nullptr;
   bool done = false;
   HFONT given[kFonts] = {};
@@ -30,7 +30,8 @@ struct BoxText {
 };
 BoxText g_box_text;
 
-// The font to give a child of the box in place of `given`.
+// The font to give a text of the box in place of `given`: one font made
+// for each font given, whichever text holds it.
 HFONT SwappedFont(HFONT given) {
   for (int i = 0; i < BoxText::kFonts; ++i) {
     if (g_box_text.given[i] == given) return g_box_text.made[i] ? g_box_text.made[i].get() : given;
@@ -42,22 +43,17 @@ HFONT SwappedFont(HFONT given) {
   return given;
 }
 
-bool ShowsText(HWND child) {
-  wchar_t name[8] = {};
-  GetClassNameW(child, name, 8);
-  return _wcsicmp(name, L"Static") == 0 || _wcsicmp(name, L"Button") == 0;
-}
-
 LRESULT CALLBACK BoxTextHook(int code, WPARAM wp, LPARAM lp) {
   // Activation comes once the box is laid out and before it is drawn.
   const auto box = reinterpret_cast<HWND>(wp);
   if (code == HCBT_ACTIVATE && !g_box_text.done && IsDialogBox(box)) {
     g_box_text.done = true;
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      const auto given = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
-      if (!given || !ShowsText(child)) continue;
+    for (HWND text = FindWindowExW(box, nullptr, L"Static", nullptr); text;
+         text = FindWindowExW(box, text, L"Static", nullptr)) {
+      const auto given = reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0));
+      if (!given) continue;
       const HFONT font = SwappedFont(given);
-      if (font != given) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      if (font != given) SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     FitDialogTexts(box);
   }

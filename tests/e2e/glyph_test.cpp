@@ -4,7 +4,8 @@
 // a message box's text with its count, its caption and its button. Run
 // under several locales, on whatever fonts the system has: where a Chinese
 // font without Latin letters answers every request in GB2312_CHARSET (as
-// Droid Sans Fallback does under Wine 8), the run says so.
+// Droid Sans Fallback does under Wine 8 and 10, of which Wine 8 then draws
+// the letters and digits as boxes), the run says so.
 //
 // A font without the glyphs draws every character as the same empty box,
 // an outline with nothing inside. So a text is split into its pieces of
@@ -202,8 +203,8 @@ bool IsButton(int id) {
 }
 
 // The box's text fits a control of `width` x `height` in the message font
-// with the glyphs of the program's texts, which the text has (a text laid out for a font
-// of narrower glyphs would wrap out of sight).
+// with the glyphs of the program's texts, which the text has (a text laid
+// out for a font of narrower glyphs would wrap out of sight).
 bool FitsInMessageFont(HWND text, int width, int height) {
   NONCLIENTMETRICSW metrics = {};
   metrics.cbSize = sizeof metrics;
