@@ -1,5 +1,6 @@
 #include "wine_bench_rows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -154,6 +155,22 @@ void EndRow(std::unique_ptr<App>& app, const std::wstring& exe, const Ending& en
     return;
   }
   CloseNoticeAndJoin(ending.notice, sender);
+}
+
+bool AnswerAndSettle(App& app, HWND notice, HANDLE sender, DWORD limit_ms) {
+  const DWORD start = GetTickCount();
+  if (notice) {
+    PressOk(notice);
+    WaitFor([&] { return !IsWindow(notice); }, limit_ms);
+  }
+  const DWORD spent = GetTickCount() - start;
+  if (spent >= limit_ms || WaitForSingleObject(sender, limit_ms - spent) != WAIT_OBJECT_0) {
+    return false;
+  }
+  const DWORD left = limit_ms - std::min(limit_ms, GetTickCount() - start);
+  DWORD_PTR ignored = 0;
+  return left > 0 && SendMessageTimeoutW(app.window(), WM_NULL, 0, 0, SMTO_NORMAL, left,
+                                         &ignored) != 0;
 }
 
 DWORD TakeLimit(std::vector<std::wstring>& args) {

@@ -61,6 +61,11 @@ Ending WaitBounded(App& app, HANDLE sender, DWORD limit_ms);
 // that went over has its program stopped (`app` reset to a new one).
 void EndRow(std::unique_ptr<App>& app, const std::wstring& exe, const Ending& ending,
             HANDLE sender);
+// Presses OK on the notice (when there is one), then waits, `limit_ms` in
+// all, until what `sender` sent has been handled (the sender joined) and
+// the program takes input again; false when it has not by then. The
+// sender's handle stays the caller's.
+bool AnswerAndSettle(App& app, HWND notice, HANDLE sender, DWORD limit_ms);
 // Stops the program and starts it anew; false when no window comes.
 bool Restart(std::unique_ptr<App>& app, const std::wstring& exe);
 

@@ -5,7 +5,8 @@
 // characters no font draws) into each of the four boxes of the program,
 // WM_PASTE sent to the box as Ctrl+V makes it, timed from the driving
 // process until the window takes input again (the paste has ended, or its
-// message box that tells of the cut is up); against one WM_SETTEXT of the
+// message box that tells of the cut is up), and from the press of its OK
+// until the window takes input again; against one WM_SETTEXT of the
 // text the box then held, into the same box emptied, with the ratio
 // WM_SETTEXT / paste. What the box kept is counted in characters (a
 // surrogate pair as one), and checked to be the start of the paste ending
@@ -88,8 +89,8 @@ void BenchPasteScenario(const Context& context) {
   bench::PrintKinds(kinds);
   auto app = std::make_unique<App>(context.exe);
   if (!app->WaitWindow()) return Check(false, "the main window appears");
-  std::printf("%-6s %-8s %8s %8s %-5s %-5s %14s %14s %7s %s\n", "box", "text", "pasted", "kept",
-              "start", "told", "paste", "WM_SETTEXT", "ratio", "load");
+  std::printf("%-6s %-8s %8s %8s %-5s %-5s %14s %14s %14s %7s %s\n", "box", "text", "pasted",
+              "kept", "start", "told", "paste", "after OK", "WM_SETTEXT", "ratio", "load");
   for (const auto& kind : kinds) for (const size_t chars : sizes) {
     const std::wstring line = Line(kind.chars, chars);
     for (const auto& b : boxes) {
@@ -103,19 +104,29 @@ void BenchPasteScenario(const Context& context) {
       QueryPerformanceCounter(&z);
       const double pasted = SecondsBetween(a, z);
       const std::string paste_time = bench::Seconds(pasted, ending.over, limit_ms);
-      if (ending.over) {
-        std::printf("%-6s %-8s %8zu %8s %-5s %-5s %14s %14s %7s %s\n", b.name, kind.name.c_str(),
-                    chars, "-", "-", "-", paste_time.c_str(), "-", "-",
-                    bench::OneMinuteLoad().c_str());
+      std::string told = ending.over ? "-" : ending.notice ? "yes" : "no";
+      std::wstring message;
+      if (ending.notice) message = MessageBoxWideText(ending.notice);
+      // Once the message is answered, the time until the window takes
+      // input again, bounded as the paste is.
+      bool idle = false;
+      std::string after_ok = "-";
+      if (!ending.over) {
+        QueryPerformanceCounter(&a);
+        idle = bench::AnswerAndSettle(*app, ending.notice, paste, limit_ms);
+        QueryPerformanceCounter(&z);
+        if (ending.notice || !idle) after_ok = bench::Seconds(SecondsBetween(a, z), !idle, limit_ms);
+      }
+      if (!idle) {
+        std::printf("%-6s %-8s %8zu %8s %-5s %-5s %14s %14s %14s %7s %s\n", b.name,
+                    kind.name.c_str(), chars, "-", "-", told.c_str(), paste_time.c_str(),
+                    after_ok.c_str(), "-", "-", bench::OneMinuteLoad().c_str());
         std::fflush(stdout);
-        bench::EndRow(app, context.exe, ending, paste);
+        bench::EndRow(app, context.exe, {nullptr, true}, paste);
         if (!app->window()) return Check(false, "the program starts again after a stopped row");
         continue;
       }
-      std::string told = ending.notice ? "yes" : "no";
-      std::wstring message;
-      if (ending.notice) message = MessageBoxWideText(ending.notice);
-      bench::EndRow(app, context.exe, ending, paste);
+      CloseHandle(paste);
       const std::wstring held = WideText(box);
       const size_t kept = bench::Characters(held);
       if (!message.empty()) {
@@ -137,9 +148,10 @@ void BenchPasteScenario(const Context& context) {
       const double set = SecondsBetween(a, z);
       char ratio[16] = "-";
       if (set_ended) std::snprintf(ratio, sizeof ratio, "%.2f", set / pasted);
-      std::printf("%-6s %-8s %8zu %8zu %-5s %-5s %14s %14s %7s %s\n", b.name, kind.name.c_str(),
-                  chars, kept, bench::IsWholeStart(held, line) ? "yes" : "no", told.c_str(),
-                  paste_time.c_str(), bench::Seconds(set, !set_ended, limit_ms).c_str(), ratio,
+      std::printf("%-6s %-8s %8zu %8zu %-5s %-5s %14s %14s %14s %7s %s\n", b.name,
+                  kind.name.c_str(), chars, kept, bench::IsWholeStart(held, line) ? "yes" : "no",
+                  told.c_str(), paste_time.c_str(), after_ok.c_str(),
+                  bench::Seconds(set, !set_ended, limit_ms).c_str(), ratio,
                   bench::OneMinuteLoad().c_str());
       std::fflush(stdout);
       if (!set_ended && !bench::Restart(app, context.exe)) {
