@@ -145,16 +145,11 @@ bool Restart(std::unique_ptr<App>& app, const std::wstring& exe) {
   return app->WaitWindow() != nullptr;
 }
 
-void EndRow(std::unique_ptr<App>& app, const std::wstring& exe, const Ending& ending,
-            HANDLE sender) {
-  if (ending.over) {
-    Restart(app, exe);
-    // The program that held the message is gone: the send returns.
-    WaitForSingleObject(sender, 10000);
-    CloseHandle(sender);
-    return;
-  }
-  CloseNoticeAndJoin(ending.notice, sender);
+void StopRow(std::unique_ptr<App>& app, const std::wstring& exe, HANDLE sender) {
+  Restart(app, exe);
+  // The program that held the message is gone: the send returns.
+  WaitForSingleObject(sender, 10000);
+  CloseHandle(sender);
 }
 
 bool AnswerAndSettle(App& app, HWND notice, HANDLE sender, DWORD limit_ms) {

@@ -57,10 +57,9 @@ struct Ending {
 // Waits, at most `limit_ms`, until what `sender` sent has been handled or a
 // message box titled "信息：" has come up.
 Ending WaitBounded(App& app, HANDLE sender, DWORD limit_ms);
-// After the row: presses OK on the notice and joins the sender; a row
-// that went over has its program stopped (`app` reset to a new one).
-void EndRow(std::unique_ptr<App>& app, const std::wstring& exe, const Ending& ending,
-            HANDLE sender);
+// Stops a row that went over the bound: its program is stopped (`app`
+// reset to a new one), and the sender joined and closed.
+void StopRow(std::unique_ptr<App>& app, const std::wstring& exe, HANDLE sender);
 // Presses OK on the notice (when there is one), then waits, `limit_ms` in
 // all, until what `sender` sent has been handled (the sender joined) and
 // the program takes input again; false when it has not by then. The

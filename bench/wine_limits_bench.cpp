@@ -9,7 +9,8 @@
 // or its message box that tells of the limit is up), with what the click
 // made: the list's lines (one per name) and bytes, and whether the user was
 // told of the limit, and how many names the message told when that is not
-// the lines made. A click that has not ended within the bound (60 s) is
+// the lines made, then the time from the message's OK until the window takes
+// input again. A click that has not ended within the bound (60 s) is
 // stopped with its program, and the next row starts a new one.
 #include <cstdio>
 #include <cwchar>
@@ -74,8 +75,8 @@ void BenchLimitsScenario(const Context& context) {
   bench::PrintKinds(kinds);
   auto app = std::make_unique<App>(context.exe);
   if (!app->WaitWindow()) return Check(false, "the main window appears");
-  std::printf("%-12s %-12s %-8s %14s %8s %9s %9s  %-5s %s\n", "names", "chars", "set", "time",
-              "lines", "bytes", "box rows", "told", "load");
+  std::printf("%-12s %-12s %-8s %14s %8s %9s %9s  %-5s %14s %s\n", "names", "chars", "set",
+              "time", "lines", "bytes", "box rows", "told", "after OK", "load");
   for (const Row& row : rows) {
     HWND list = app->Control(ids::kNameList);
     SetText(list, "");
@@ -91,9 +92,11 @@ void BenchLimitsScenario(const Context& context) {
     QueryPerformanceCounter(&b);
     const std::string time = bench::Seconds(SecondsBetween(a, b), ending.over, limit_ms);
     if (ending.over) {
-      std::printf("%-12s %-12s %-8s %14s %8s %9s %9s  %-5s %s\n", row.count.c_str(),
-                  row.chars.c_str(), row.set.name.c_str(), time.c_str(), "-", "-", "-", "-",
+      std::printf("%-12s %-12s %-8s %14s %8s %9s %9s  %-5s %14s %s\n", row.count.c_str(),
+                  row.chars.c_str(), row.set.name.c_str(), time.c_str(), "-", "-", "-", "-", "-",
                   bench::OneMinuteLoad().c_str());
+      std::fflush(stdout);
+      bench::StopRow(app, context.exe, click);
     } else {
       const std::string text = Text(list);
       size_t lines = 0;
@@ -111,13 +114,25 @@ void BenchLimitsScenario(const Context& context) {
           told += ", told " + (numbers.empty() ? std::string("none") : std::to_string(numbers[0]));
         }
       }
-      std::printf("%-12s %-12s %-8s %14s %8zu %9zu %9lu  %-5s %s\n", row.count.c_str(),
+      // Once the message is answered, the time until the window takes
+      // input again, bounded as the click is.
+      LARGE_INTEGER ok, settled;
+      QueryPerformanceCounter(&ok);
+      const bool idle = bench::AnswerAndSettle(*app, ending.notice, click, limit_ms);
+      QueryPerformanceCounter(&settled);
+      const std::string after_ok = ending.notice || !idle
+          ? bench::Seconds(SecondsBetween(ok, settled), !idle, limit_ms) : "-";
+      std::printf("%-12s %-12s %-8s %14s %8zu %9zu %9lu  %-5s %14s %s\n", row.count.c_str(),
                   row.chars.c_str(), row.set.name.c_str(), time.c_str(), lines, text.size(),
-                  static_cast<unsigned long>(box_rows) - 1, told.c_str(),
+                  static_cast<unsigned long>(box_rows) - 1, told.c_str(), after_ok.c_str(),
                   bench::OneMinuteLoad().c_str());
+      std::fflush(stdout);
+      if (idle) {
+        CloseHandle(click);
+      } else {
+        bench::StopRow(app, context.exe, click);
+      }
     }
-    std::fflush(stdout);
-    bench::EndRow(app, context.exe, ending, click);
     if (!app->window()) return Check(false, "the program starts again after a stopped row");
   }
   std::printf("load: %s\n", bench::MachineLoad().c_str());

@@ -122,7 +122,7 @@ void BenchPasteScenario(const Context& context) {
                     kind.name.c_str(), chars, "-", "-", told.c_str(), paste_time.c_str(),
                     after_ok.c_str(), "-", "-", bench::OneMinuteLoad().c_str());
         std::fflush(stdout);
-        bench::EndRow(app, context.exe, {nullptr, true}, paste);
+        bench::StopRow(app, context.exe, paste);
         if (!app->window()) return Check(false, "the program starts again after a stopped row");
         continue;
       }
