@@ -12,6 +12,7 @@
 // the lines made, then the time from the message's OK until the window takes
 // input again. A click that has not ended within the bound (60 s) is
 // stopped with its program, and the next row starts a new one.
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <memory>
@@ -67,9 +68,10 @@ void BenchLimitsScenario(const Context& context) {
   }
   std::vector<bench::Kind> kinds;
   for (const Row& row : rows) {
-    if (!row.set.chars.empty() && (kinds.empty() || kinds.back().name != row.set.name)) {
-      kinds.push_back(row.set);
-    }
+    const bool listed = std::any_of(kinds.begin(), kinds.end(), [&](const bench::Kind& kind) {
+      return kind.name == row.set.name;
+    });
+    if (!row.set.chars.empty() && !listed) kinds.push_back(row.set);
   }
   std::printf("load: %s\n", bench::MachineLoad().c_str());
   bench::PrintKinds(kinds);
