@@ -6,11 +6,14 @@
 #include <optional>
 
 #include "app/control_ids.h"
+#include "namelist/list_pieces.h"
 #include "namelist/name_generation.h"
+#include "namelist/piece_plan.h"
 #include "platform/edit_box.h"
 #include "platform/gbk.h"
 #include "platform/message_box.h"
 #include "platform/scoped_win.h"
+#include "platform/stopwatch.h"
 
 namespace tessavoid {
 
@@ -31,15 +34,43 @@ void TellListWasCut(uint64_t names) {
   win::ShowUntitledMessage(message);
 }
 
+// Puts the list into the box, replacing its text, within the time that
+// the click keeps; returns how many whole names stand in the box. A list
+// the first estimate finds cheap goes in at once; any other in pieces,
+// which may end inside a long name: where the time runs out, the half name
+// is taken out again.
+uint64_t ShowList(HWND list, const NameEndsSink& sink, const win::StopWatch& clock) {
+  // The list is the drawn bytes joined, converted as one text: a unit that
+  // is half a character joins the half next to it, as it does in the
+  // bytes. A byte that forms no character anywhere cannot stand in a
+  // Unicode box and shows as the code page's replacement character.
+  std::wstring wide = win::ToWide(sink.text());
+  const std::vector<PieceStop> stops = ListPieceStops(sink.text(), sink.name_ends());
+  const uint64_t names = sink.name_ends().size();
+  const PiecePlan plan = PiecePlan::Default();
+  // Each character converts to one unit; were it otherwise, the stops would
+  // not fall where they say, and the list goes in at once.
+  if (GoesInAtOnce(stops, plan) || stops.back().at != wide.size()) {
+    win::ReplaceAndShowEnd(list, wide);
+    return names;
+  }
+  const size_t reached = win::PutInPieces(list, wide, stops, plan, clock, true, false);
+  const size_t whole = LastWholeStop(stops, reached);
+  if (whole < reached) win::RemoveRange(list, stops[whole].at, stops[reached].at);
+  return stops[whole].count;
+}
+
 }  // namespace
 
 void GenerateList(HWND window) {
+  const win::StopWatch clock;
   // The list is built in memory and replaces the box's whole text at the
   // end, so the old list is gone also when no name follows; clearing the
   // box first as well would only cost a second rebuild of its lines.
   const HWND list = GetDlgItem(window, ids::kNameList);
-  TextSink sink;
+  NameEndsSink sink;
   GenerationStats stats;
+  uint64_t shown = 0;
   {
     // This handler does not return to the message loop until the list is
     // complete, so no box can change while it runs: each is read once.
@@ -50,13 +81,9 @@ void GenerateList(HWND window) {
     std::optional<win::ScopedWaitCursor> wait;
     if (MostShowCost(request) >= kWaitCursorFrom) wait.emplace();
     stats = GenerateNames(request, [] { return std::rand(); }, g_last_picked_char, sink);
-    // The list is the drawn bytes joined, converted as one text: a unit that
-    // is half a character joins the half next to it, as it does in the
-    // bytes. A byte that forms no character anywhere cannot stand in a
-    // Unicode box and shows as the code page's replacement character.
-    win::ReplaceAndShowEnd(list, win::ToWide(sink.text()));
+    shown = ShowList(list, sink, clock);
   }
-  if (stats.stopped_at_limit) TellListWasCut(stats.names);
+  if (stats.stopped_at_limit || shown < stats.names) TellListWasCut(shown);
 }
 
 }  // namespace tessavoid

@@ -5,6 +5,7 @@
 
 #include "app/control_table.h"
 #include "namelist/paste_budget.h"
+#include "platform/char_kind.h"
 #include "platform/gbk.h"
 #include "platform/message_box.h"
 #include "platform/paste_guard.h"
@@ -30,7 +31,12 @@ PasteFit FitWithinListLimits(std::u16string_view before, std::u16string_view cli
                   &win::IsGbkIdeograph);
 }
 
-constexpr win::PasteRules kPasteRules = {&FitWithinListLimits, &TellPasteWasCut};
+PastePieces PiecesOfPaste(std::u16string_view before, std::u16string_view kept,
+                          std::u16string_view after, const PasteBox& box) {
+  return PastePieceStops(before, kept, after, box, &win::KindOfUnit);
+}
+
+constexpr win::PasteRules kPasteRules = {&FitWithinListLimits, &PiecesOfPaste, &TellPasteWasCut};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "namelist/char_draw.h"
 #include "namelist/count_conversion.h"
@@ -33,6 +34,8 @@ class ListSink {
   // Told once, before the first append, how many bytes the list may reach.
   virtual void Reserve(size_t bytes) { static_cast<void>(bytes); }
   virtual void Append(std::string_view piece) = 0;
+  // The CR LF that ends a name.
+  virtual void EndName() { Append("\r\n"); }
   virtual void CutTo(size_t bytes) = 0;
 };
 
@@ -41,11 +44,32 @@ class TextSink final : public ListSink {
  public:
   void Reserve(size_t bytes) override { text_.reserve(bytes); }
   void Append(std::string_view piece) override { text_.append(piece); }
+  void EndName() override { text_.append("\r\n"); }
   void CutTo(size_t bytes) override { text_.resize(bytes); }
   const std::string& text() const { return text_; }
 
  private:
   std::string text_;
+};
+
+// The list as one GBK text, and where each of its names ends: the offset
+// just after its CR LF. A unit drawn from a set may hold a CR LF of its
+// own, so only the generation knows where its names end.
+class NameEndsSink final : public ListSink {
+ public:
+  void Reserve(size_t bytes) override { text_.reserve(bytes); }
+  void Append(std::string_view piece) override { text_.append(piece); }
+  void EndName() override {
+    text_.append("\r\n");
+    ends_.push_back(static_cast<uint32_t>(text_.size()));
+  }
+  void CutTo(size_t bytes) override { text_.resize(bytes); }
+  const std::string& text() const { return text_; }
+  const std::vector<uint32_t>& name_ends() const { return ends_; }
+
+ private:
+  std::string text_;
+  std::vector<uint32_t> ends_;
 };
 
 struct GenerationStats {
@@ -156,7 +180,7 @@ GenerationStats GenerateNames(const NameRequest& request, Random&& random,
           }
           sink.Append(std::string_view(unit, 2));
         }
-        sink.Append("\r\n");
+        sink.EndName();
       }
       budget.TakeLines(batch, per_name, cost);  // within what fits: taken
       n += static_cast<int32_t>(batch);
@@ -172,7 +196,8 @@ GenerationStats GenerateNames(const NameRequest& request, Random&& random,
       ++stats.draws;
       if (!append(last_picked)) return stop();
     }
-    if (!append("\r\n")) return stop();
+    if (!budget.Take("\r\n")) return stop();
+    sink.EndName();
     ++stats.names;
     stats.bytes = budget.bytes();
     stats.lines = budget.lines();

@@ -21,21 +21,29 @@ struct LineChars {
   uint64_t others = 0;
 };
 
-// The cost of the characters of one box, one at a time.
+// The cost of the characters of one box, one at a time: by the model, or,
+// with a test of each character's kind, by the first estimate.
 class CharCosts {
  public:
   CharCosts(const PasteBox& box, IdeographTest is_ideograph)
       : box_(box), is_ideograph_(is_ideograph) {}
+  CharCosts(const PasteBox& box, KindTest kind_of) : box_(box), kind_of_(kind_of) {}
 
   bool wraps() const { return box_.wraps; }
-  bool IsIdeograph(char16_t u) const { return !IsHighSurrogate(u) && is_ideograph_(u); }
+  CharKind KindOf(char16_t u) const {
+    if (kind_of_) return IsHighSurrogate(u) ? CharKind::kRare : kind_of_(u);
+    return !IsHighSurrogate(u) && is_ideograph_(u) ? CharKind::kCommon : CharKind::kOther;
+  }
 
-  // What one more character, an ideograph or not, adds to a line of `line`.
-  uint64_t Next(const LineChars& line, bool ideograph) const {
+  // What one more character, of `kind`, adds to a line of `line`; the model
+  // takes only a common character for an ideograph.
+  uint64_t Next(const LineChars& line, CharKind kind) const {
     const uint64_t n = std::min(line.n, kLongestCharged);
     const uint64_t others = std::min(line.others, kLongestCharged);
-    if (!box_.wraps) return SingleLineCostModel::CharCost(n, others, ideograph);
-    return ShowCostModel::CharCost(n, others, ideograph, box_.row_chars);
+    const bool ideograph = kind == CharKind::kCommon;
+    const uint64_t cost = box_.wraps ? ShowCostModel::CharCost(n, others, ideograph, box_.row_chars)
+                                     : SingleLineCostModel::CharCost(n, others, ideograph);
+    return kind_of_ ? cost * FirstEstimateFactor(kind) : cost;
   }
   // What a line end adds after a line of `line`.
   uint64_t End(const LineChars& line) const {
@@ -44,7 +52,8 @@ class CharCosts {
 
  private:
   PasteBox box_;
-  IdeographTest is_ideograph_;
+  IdeographTest is_ideograph_ = nullptr;
+  KindTest kind_of_ = nullptr;
 };
 
 // The first line of the text after the selection, which joins the open line
@@ -82,18 +91,18 @@ class Meter {
         if (costs_.wraps()) {
           EndLine();
         } else {  // one line shows both as they are
-          AddToLine(false);
-          AddToLine(false);
+          AddToLine(CharKind::kOther);
+          AddToLine(CharKind::kOther);
         }
         return;
       }
-      AddToLine(false);  // a lone CR stands in the line
+      AddToLine(CharKind::kOther);  // a lone CR stands in the line
     }
     ++chars_;
     if (u == u'\r') {
       after_cr_ = true;
     } else {
-      AddToLine(costs_.IsIdeograph(u));
+      AddToLine(costs_.KindOf(u));
     }
   }
 
@@ -107,7 +116,7 @@ class Meter {
     LineChars line{open_.n + joined_.chars.n, open_.others + joined_.chars.others};
     uint64_t cost = Add(closed_, joined_cost_);
     if (after_cr_) {
-      cost = Add(cost, costs_.Next(line, false));
+      cost = Add(cost, costs_.Next(line, CharKind::kOther));
       ++line.n;
     }
     return ended ? Add(cost, costs_.End(line)) : cost;
@@ -119,7 +128,7 @@ class Meter {
   JoinedLine OpenLine() const {
     JoinedLine line{open_, open_cost_};
     if (after_cr_) {
-      line.cost = Add(line.cost, costs_.Next(line.chars, false));
+      line.cost = Add(line.cost, costs_.Next(line.chars, CharKind::kOther));
       ++line.chars.n;
       ++line.chars.others;
     }
@@ -130,12 +139,12 @@ class Meter {
   // One more character on the open line: its cost counts on the line alone,
   // and as the last of the joined line, which costs the same whatever the
   // order of its characters.
-  void AddToLine(bool ideograph) {
-    open_cost_ = Add(open_cost_, costs_.Next(open_, ideograph));
+  void AddToLine(CharKind kind) {
+    open_cost_ = Add(open_cost_, costs_.Next(open_, kind));
     const LineChars with{open_.n + joined_.chars.n, open_.others + joined_.chars.others};
-    joined_cost_ = Add(joined_cost_, costs_.Next(with, ideograph));
+    joined_cost_ = Add(joined_cost_, costs_.Next(with, kind));
     ++open_.n;
-    if (!ideograph) ++open_.others;
+    if (kind != CharKind::kCommon) ++open_.others;
   }
   void EndLine() {
     closed_ = Add(closed_, Add(open_cost_, costs_.End(open_)));
@@ -192,7 +201,7 @@ uint64_t ShowLineCost(const PasteBox& box, uint64_t n, bool ended, uint64_t othe
   uint64_t cost = 0;
   for (; line.n < n; ++line.n) {
     const bool ideograph = line.n >= others;
-    cost = Add(cost, costs.Next(line, ideograph));
+    cost = Add(cost, costs.Next(line, ideograph ? CharKind::kCommon : CharKind::kOther));
     if (!ideograph) ++line.others;
   }
   return ended ? Add(cost, costs.End(line)) : cost;
@@ -231,6 +240,40 @@ PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
     fit.chars = fit.total_chars;
   }
   return fit;
+}
+
+PastePieces PastePieceStops(std::u16string_view before, std::u16string_view pasted,
+                            std::u16string_view after, const PasteBox& box, KindTest kind_of,
+                            StopsCut cut) {
+  const CharCosts costs(box, kind_of);
+  const Tail tail = TailOf(after, costs);
+  Meter text(costs, tail.first_line);
+  text.Take(before);
+  const uint64_t chars_before = text.chars();
+  PastePieces out;
+  out.relaid_whole = !box.wraps;
+  // The text after the paste, on the line it joins, is laid out again for
+  // every piece.
+  out.cost_per_piece = box.wraps && !after.empty() ? tail.first_line.cost : 0;
+  out.stops.reserve(pasted.size() + 1);
+  uint64_t most = 0;
+  uint32_t lines = 0;
+  auto stop = [&](size_t at, bool line_start) {
+    most = std::max(most, Add(text.CostJoined(tail.ended), tail.rest_cost));
+    const bool by_lines = cut == StopsCut::kAtLineEnds;
+    const auto chars = static_cast<uint32_t>(text.chars() - chars_before);
+    out.stops.push_back({most, static_cast<uint32_t>(at), by_lines ? lines : chars,
+                         !by_lines || line_start || at == pasted.size()});
+  };
+  stop(0, true);
+  for (size_t i = 0; i < pasted.size(); ++i) {
+    const char16_t u = pasted[i];
+    if (i > 0 && text.CanCutBefore(u)) stop(i, pasted[i - 1] == u'\n' && i > 1 && pasted[i - 2] == u'\r');
+    text.Take(u);
+    if (u == u'\n' && i > 0 && pasted[i - 1] == u'\r') ++lines;
+  }
+  if (!pasted.empty()) stop(pasted.size(), true);
+  return out;
 }
 
 std::u16string_view FirstLine(std::u16string_view pasted) {

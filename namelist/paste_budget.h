@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include <vector>
+
 #include "namelist/list_budget.h"
+#include "namelist/piece_plan.h"
 
 namespace tessavoid {
 
@@ -92,6 +95,33 @@ struct PasteFit {
 PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
                   std::u16string_view after, const PasteBox& box, const ListLimits& limits,
                   IdeographTest is_ideograph = &IsUnifiedIdeograph);
+
+// The kind of a character for the first estimate (piece_plan.h); a high
+// surrogate, the first half of a character beyond the BMP, is always rare.
+using KindTest = CharKind (*)(char16_t unit);
+
+// Where a cut of the text put in pieces may fall: between any two
+// characters (a paste), or only after a CR LF (a list, which is cut at whole
+// lines).
+enum class StopsCut { kAtCharacters, kAtLineEnds };
+
+// A text put into a box in pieces: its stops and how its pieces are
+// charged (piece_plan.h).
+struct PastePieces {
+  std::vector<PieceStop> stops;
+  bool relaid_whole = false;  // a single-line box lays out its whole line again
+  uint64_t cost_per_piece = 0;
+};
+
+// The stops of `pasted`, put in place of the selection of a box whose text
+// is `before` and `after` around it: the start, then every place between
+// two characters (as FitPaste counts them), and the end. A stop's cost is
+// the first estimate of the box's whole text with the paste up to it (never
+// less than at the stop before), its count the characters of the paste
+// before it, or with kAtLineEnds its lines ended by CR LF.
+PastePieces PastePieceStops(std::u16string_view before, std::u16string_view pasted,
+                            std::u16string_view after, const PasteBox& box, KindTest kind_of,
+                            StopsCut cut = StopsCut::kAtCharacters);
 
 // The part of a pasted text that a single-line box takes: everything before
 // its first CR or LF, as the box's own paste does.

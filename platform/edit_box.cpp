@@ -52,4 +52,28 @@ void ReplaceAndShowEnd(HWND box, const std::wstring& wide) {
   SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
+size_t PutInPieces(HWND box, std::wstring& text, const std::vector<PieceStop>& stops,
+                   const PiecePlan& plan, const StopWatch& clock, bool replace_all,
+                   bool undoable) {
+  bool first = true;
+  auto put = [&](size_t from, size_t to) {
+    if (first && replace_all) SendMessageW(box, EM_SETSEL, 0, -1);
+    first = false;
+    // The piece ends where its text is ended for the message, and the unit
+    // there is put back after it.
+    const size_t end = stops[to].at;
+    const wchar_t kept = text[end];
+    text[end] = L'\0';
+    SendMessageW(box, EM_REPLACESEL, undoable ? TRUE : FALSE,
+                 reinterpret_cast<LPARAM>(text.c_str() + stops[from].at));
+    text[end] = kept;
+  };
+  return tessavoid::PutInPieces(stops, plan, [&] { return clock.ElapsedNs(); }, put);
+}
+
+void RemoveRange(HWND box, size_t from, size_t to) {
+  SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(from), static_cast<LPARAM>(to));
+  SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+}
+
 }  // namespace tessavoid::win

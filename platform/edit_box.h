@@ -6,6 +6,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "namelist/piece_plan.h"
+#include "platform/stopwatch.h"
 
 namespace tessavoid::win {
 
@@ -22,5 +26,19 @@ void WriteEditText(HWND box, std::string_view gbk);
 // Replaces the whole text with `wide` and leaves the box as a run of appends
 // would: caret at the end, nothing selected, the end scrolled into view.
 void ReplaceAndShowEnd(HWND box, const std::wstring& wide);
+
+// Puts `text` into `box` in pieces at the caret, as `stops` and `plan` say
+// (namelist/piece_plan.h), timed by `clock`: the first piece in place of
+// the box's whole text when `replace_all`, else of its selection; recorded
+// for undo when `undoable` (the box joins pieces that follow each other
+// into one step). Returns the stop up to which the text went in; the caret
+// stands after it, nothing selected, in view.
+size_t PutInPieces(HWND box, std::wstring& text, const std::vector<PieceStop>& stops,
+                   const PiecePlan& plan, const StopWatch& clock, bool replace_all,
+                   bool undoable);
+
+// Removes the units from `from` to `to` of the box's text, not recorded for
+// undo, leaving the caret there.
+void RemoveRange(HWND box, size_t from, size_t to);
 
 }  // namespace tessavoid::win

@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
+#include "platform/stopwatch.h"
 #include "platform/window_subclass.h"
 
 namespace tessavoid::win {
@@ -25,20 +26,28 @@ PasteBox KindOf(HWND box, LONG style) {
   return kind;
 }
 
-// What of `clip` the box takes in place of its selection.
-PasteFit Judge(HWND box, std::u16string_view clip, const PasteBox& kind, PasteJudge judge) {
-  const std::u16string text = ToUtf16(ReadEditWideText(box));
+// The box's text around its selection, which a paste replaces.
+struct Around {
+  std::u16string text;
+  size_t start = 0, end = 0;
+  std::u16string_view before() const { return std::u16string_view(text).substr(0, start); }
+  std::u16string_view after() const { return std::u16string_view(text).substr(end); }
+};
+
+Around AroundSelection(HWND box) {
+  Around around;
+  around.text = ToUtf16(ReadEditWideText(box));
   DWORD start = 0, end = 0;
   SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const std::u16string_view view(text);
-  const std::u16string_view before = view.substr(0, std::min<size_t>(start, view.size()));
-  const std::u16string_view after = view.substr(std::min<size_t>(end, view.size()));
-  return judge(before, clip, after, kind);
+  around.start = std::min<size_t>(start, around.text.size());
+  around.end = std::max(around.start, std::min<size_t>(end, around.text.size()));
+  return around;
 }
 
 // The box's paste with the clipboard's text judged first. Returns whether
 // the box's own paste is still to run.
 bool PasteWithinLimits(HWND box, const PasteRules& rules) {
+  const StopWatch clock;
   const LONG style = GetWindowLongW(box, GWL_STYLE);
   if (style & ES_READONLY) return true;
   std::wstring clip_text;
@@ -48,12 +57,23 @@ bool PasteWithinLimits(HWND box, const PasteRules& rules) {
   }
   const PasteBox kind = KindOf(box, style);
   const std::u16string clip = ToUtf16(clip_text);
-  const PasteFit fit = Judge(box, clip, kind, rules.judge);
-  if (fit.whole()) return true;
+  std::wstring().swap(clip_text);
+  const Around around = AroundSelection(box);
+  PasteFit fit = rules.judge(around.before(), clip, around.after(), kind);
+  const std::u16string_view kept = std::u16string_view(clip).substr(0, fit.units);
+  const PastePieces pieces = rules.pieces(around.before(), kept, around.after(), kind);
+  PiecePlan plan = PiecePlan::Default();
+  plan.relaid_whole = pieces.relaid_whole;
+  plan.cost_per_piece = pieces.cost_per_piece;
+  // What is cheap in every respect goes in by the box's own paste, and
+  // undoes as the box gives it.
+  if (fit.whole() && GoesInAtOnce(pieces.stops, plan)) return true;
 
-  const std::wstring kept(clip.begin(), clip.begin() + static_cast<ptrdiff_t>(fit.units));
-  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
-  if (rules.notice) rules.notice(box, fit);
+  std::wstring text(kept.begin(), kept.end());
+  const size_t reached = PutInPieces(box, text, pieces.stops, plan, clock, false, true);
+  fit.units = pieces.stops[reached].at;
+  fit.chars = pieces.stops[reached].count;
+  if (!fit.whole() && rules.notice) rules.notice(box, fit);
   return false;
 }
 

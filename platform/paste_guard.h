@@ -18,18 +18,28 @@ namespace tessavoid::win {
 using PasteJudge = PasteFit (*)(std::u16string_view before, std::u16string_view clip,
                                 std::u16string_view after, const PasteBox& box);
 
+// The stops of what goes in of a paste, when it goes in in pieces, with the
+// same box and text around it (PastePieceStops with the caller's test of
+// each character's kind).
+using PastePlanner = PastePieces (*)(std::u16string_view before, std::u16string_view kept,
+                                     std::u16string_view after, const PasteBox& box);
+
 // Called after a paste was cut, with the box and what went in of it.
 using PasteCutNotice = void (*)(HWND box, const PasteFit& fit);
 
 struct PasteRules {
   PasteJudge judge;
+  PastePlanner pieces;
   PasteCutNotice notice;
 };
 
 // Subclasses `box`, which keeps `rules` (they outlive it). A paste that
-// fits goes through the box's own paste, so it undoes as the box gives it;
-// one that does not is cut to the longest start that fits, put in as one
-// replacement that can be undone, and then the notice is called.
+// fits and is cheap by the first estimate goes through the box's own paste,
+// so it undoes as the box gives it. Any other goes in in pieces within the
+// time of namelist/piece_plan.h: the longest start that fits, or less where
+// the time runs out, never inside a character, all of it one step to undo
+// (the box joins replacements that follow each other); when not all of the
+// text went in, the notice is called.
 void GuardPastes(HWND box, const PasteRules& rules);
 
 }  // namespace tessavoid::win

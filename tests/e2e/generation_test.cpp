@@ -1,6 +1,8 @@
 // The generate button: counts as typed, the character sets, large lists and
 // the state the list box is left in.
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -193,6 +195,59 @@ void GenerationScenario(const Context& context) {
     }
     PressOk(box);
     WaitFor([&] { return !IsWindow(box); });
+  }
+
+  // Typed sets that are no ideographs, and one whose units join into odd
+  // characters (GBK has no emoji: it becomes ?), at the largest count: each
+  // list is cut at a whole name and the user is told how many stand in the
+  // box, whatever the box's layout of them costs. One long name of such
+  // characters is whole, or is taken out again and told as none.
+  struct BoundCase {
+    const wchar_t* set;
+    const char* count;
+    const char* chars;
+  } bounds[] = {{L"0123456789", "2147483647", "2"}, {L"\u2030", "2147483647", "40"},
+                {L"张a三bc李\U0001F600d", "2147483647", "3"},
+                {L"张a三bc李\U0001F600d", "2147483647", "40"},
+                {L"abcdefghij", "2147483647", "20"},
+                {L"张a三bc李\U0001F600d", "1", "4000"}};
+  for (const BoundCase& c : bounds) {
+    SetText(b.count, c.count);
+    SetText(b.chars, c.chars);
+    SetWideText(b.custom, c.set);
+    const std::string what = "set " + tessavoid::win::ToGbk(c.set) + " x " + c.chars + ", " +
+                             c.count + " names: ";
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    const HANDLE sender = SendFromThread(b.generate, BM_CLICK);
+    HWND box = WaitHandledOrNotice(app, sender);
+    QueryPerformanceCounter(&end);
+    list = WideText(b.list);
+    const std::vector<std::wstring> lines = Lines(list);
+    std::printf("%sthe click answered after %.1f s, %zu names\n", what.c_str(),
+                SecondsBetween(start, end), lines.size());
+    std::fflush(stdout);
+    const bool ended = list.empty() || list.substr(list.size() - 2) == L"\r\n";
+    const size_t chars = std::strtoul(c.chars, nullptr, 10);
+    bool whole = ended;
+    // A name of `chars` units is at least half as many characters (two
+    // halves join) and at most twice as many (a unit of two bytes that
+    // forms no character shows as two).
+    for (const std::wstring& line : lines) {
+      whole = whole && line.size() * 2 >= chars && line.size() <= 2 * chars;
+    }
+    CHECK_TRUE(whole, what + "the list holds whole names only, each ended by CR LF");
+    if (std::strcmp(c.count, "1") == 0 && !box) {
+      CHECK_TRUE(lines.size() == 1, what + "one name, no message");
+    } else {
+      CHECK_TRUE(box != nullptr, what + "a message box tells of the limit");
+      if (box) {
+        CHECK_TRUE(MessageBoxWideText(box) ==
+                       L"列表已达上限，只生成了前 " + std::to_wstring(lines.size()) + L" 个名字。",
+                   what + "it names the names in the box (" + std::to_string(lines.size()) + ")");
+      }
+    }
+    CloseNoticeAndJoin(box, sender);
   }
 
   // Two lists in a row differ: the generator is seeded once, not per click.

@@ -1,6 +1,7 @@
 // Pastes into the edit boxes: what fits goes in whole by every way of
 // pasting; a paste too long to show in good time is cut between characters
 // and the user is told.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -190,6 +191,64 @@ void PasteScenario(const Context& context) {
       CHECK_TRUE(WaitFor([&] { return WideText(c.box) == held + L"x"; }, 15000),
                  what + "a key typed after it goes in");
     }
+  }
+
+  // Characters the cost models do not know: emoji, which no installed font
+  // draws, and a mixed line of ideographs, letters, digits, signs, emoji and
+  // a character GBK lacks, into each of the four boxes. Each paste ends
+  // with a start of the text in the box, whole characters, and either all
+  // of it and no message or the message with the count that stands in the
+  // box; the whole paste undoes as one step.
+  std::wstring mixed;
+  const std::wstring mix = L"张a三1\u2030\U0001F600b李2한";
+  while (CharsOf(mixed) + CharsOf(mix) <= 500'000) mixed += mix;
+  while (CharsOf(mixed) < 500'000) mixed += L'a';
+  auto emoji = [](size_t n) {
+    std::wstring text;
+    for (size_t i = 0; i < n; ++i) text += L"\U0001F600";
+    return text;
+  };
+  HWND list = app.Control(ids::kNameList);
+  HWND chars = app.Control(ids::kCharsBox);
+  struct BoundCase {
+    HWND box;
+    const char* name;
+    std::wstring text;
+    const char* kind;
+  } bounds[] = {{set, "编辑框自定义字", emoji(20'000), "20,000 emoji"},
+                {list, "编辑框生成列表", emoji(3'000), "3,000 emoji"},
+                {list, "编辑框生成列表", emoji(30'000), "30,000 emoji"},
+                {set, "编辑框自定义字", mixed, "500,000 mixed"},
+                {list, "编辑框生成列表", mixed, "500,000 mixed"},
+                {count, "编辑框个数", mixed, "500,000 mixed"},
+                {chars, "编辑框字数", mixed, "500,000 mixed"}};
+  for (const BoundCase& c : bounds) {
+    const std::string what = std::string(c.name) + ", " + c.kind + ": ";
+    CHECK_TRUE(PutOnClipboard(c.text), what + "the clipboard takes the text");
+    SetWideText(c.box, L"");
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    const HANDLE sender = SendFromThread(c.box, WM_PASTE);
+    HWND message = WaitHandledOrNotice(app, sender);
+    QueryPerformanceCounter(&end);
+    std::printf("%sthe paste answered after %.1f s\n", what.c_str(), SecondsBetween(start, end));
+    std::fflush(stdout);
+    const std::wstring held = WideText(c.box);
+    const bool whole_chars = held.empty() || !(held.back() >= 0xD800 && held.back() <= 0xDBFF);
+    CHECK_TRUE(c.text.compare(0, held.size(), held) == 0 && whole_chars,
+               what + "the box holds a start of the text, whole characters (" +
+                   std::to_string(CharsOf(held)) + ")");
+    if (message) {
+      CHECK_TRUE(MessageBoxWideText(message) == L"粘贴的文字太长，只粘贴了前 " +
+                                                    std::to_wstring(CharsOf(held)) + L" 个字符（共 " +
+                                                    std::to_wstring(CharsOf(c.text)) + L" 个）。",
+                 what + "the message tells the cut (" + std::to_string(CharsOf(held)) + ")");
+    } else {
+      CHECK_TRUE(held == c.text, what + "with no message, all of it went in");
+    }
+    CloseNoticeAndJoin(message, sender);
+    SendMessageW(c.box, EM_UNDO, 0, 0);
+    CHECK_TRUE(WideText(c.box).empty(), what + "undo takes the paste out");
   }
 
   PostMessageW(app.window(), WM_CLOSE, 0, 0);

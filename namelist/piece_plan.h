@@ -1,0 +1,175 @@
+// Putting a long text into an edit box within a time the program keeps
+// itself: the text goes in in pieces, the clock is read between them, and
+// the text is cut where the time runs out.
+//
+// The cost models of the list (list_budget.h) and of pastes
+// (paste_budget.h) are fitted to the characters they were measured on;
+// other characters, or a font that lacks their glyphs, cost many times as
+// much. So the models only give a first estimate, with the characters they
+// know least charged the most (CharKind below): it decides whether a text
+// is cheap enough to go in at once, and how large the first piece is.
+// After that every piece is sized by what the pieces before it really took.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tessavoid {
+
+// How well the models know a character.
+enum class CharKind : uint8_t {
+  kCommon,  // a GB2312 ideograph: what the models were fitted to
+  kOther,   // ASCII and GB2312's other characters (digits, letters, signs)
+  kRare,    // everything else: GBK's extensions, characters GBK lacks,
+            // emoji, lone halves and bytes, which fonts often lack
+};
+
+// The first estimate charges a character the model's cost times this: the
+// models ran up to some 7 times short on lists of digits, signs and mixed
+// letters, and some 15 times on emoji.
+constexpr uint64_t FirstEstimateFactor(CharKind kind) {
+  return kind == CharKind::kCommon ? 1 : kind == CharKind::kOther ? 8 : 32;
+}
+
+// The kind of a GBK character from its bytes: `trail` is 0 for a character
+// of one byte.
+constexpr CharKind KindOfGbk(unsigned char lead, unsigned char trail) {
+  if (trail == 0) {
+    return lead >= 0x20 && lead < 0x7F ? CharKind::kOther : CharKind::kRare;
+  }
+  if (trail < 0xA1 || trail == 0xFF) return CharKind::kRare;
+  if (lead >= 0xB0 && lead <= 0xF7) return CharKind::kCommon;
+  if (lead >= 0xA1 && lead <= 0xA9) return CharKind::kOther;
+  return CharKind::kRare;
+}
+
+// A place in the text where a piece may end.
+struct PieceStop {
+  uint64_t cost;    // first estimate of the box's text up to here, ns
+  uint32_t at;      // units of the text before it
+  uint32_t count;   // whole names, lines or characters before it
+  bool whole;       // a cut may fall here
+};
+
+struct PiecePlan {
+  uint64_t deadline_ns;       // from the start of the click or paste
+  uint64_t at_once_cost;      // a text estimated at most this goes in at once
+  uint64_t first_cost;        // otherwise, the first piece's estimate
+  bool relaid_whole;          // each piece lays out the whole text again
+  uint64_t cost_per_piece;    // what every piece adds (the text after it)
+
+  // About 8 s for the text, which leaves the message and the painting
+  // around it well within 15 s also on a loaded machine.
+  static constexpr uint64_t kDeadline = 8'000'000'000;
+  static constexpr PiecePlan Default() {
+    return {kDeadline, 2'000'000'000, 100'000'000, false, 0};
+  }
+};
+
+// A piece is sized so that, at the rate the last piece went in, it takes
+// at most this fraction of what is left, and its estimate at most this
+// many times the last one's.
+inline constexpr uint64_t kPieceShareOfRest = 3;
+inline constexpr uint64_t kPieceGrowth = 4;
+
+// The estimate of the piece from stop i to stop j.
+inline uint64_t PieceCost(const std::vector<PieceStop>& stops, const PiecePlan& plan,
+                          size_t i, size_t j) {
+  const uint64_t own = plan.relaid_whole ? stops[j].cost : stops[j].cost - stops[i].cost;
+  return own + plan.cost_per_piece;
+}
+
+// Whether the whole text goes in as one piece. `stops` starts with the
+// text's start and ends with its end; costs never fall along them.
+inline bool GoesInAtOnce(const std::vector<PieceStop>& stops, const PiecePlan& plan) {
+  return stops.size() < 2 || PieceCost(stops, plan, 0, stops.size() - 1) <= plan.at_once_cost;
+}
+
+namespace piece_plan_detail {
+
+// a * b / c, saturated; a plan needs no more precision than a double's.
+inline uint64_t MulDiv(uint64_t a, uint64_t b, uint64_t c) {
+  const double r = static_cast<double>(a) * static_cast<double>(b) /
+                   static_cast<double>(c == 0 ? 1 : c);
+  return r >= 1.8e19 ? UINT64_MAX : static_cast<uint64_t>(r);
+}
+
+// The last stop after `from` whose piece from `from` costs at most `most`;
+// `from` when not even the next one does.
+inline size_t LastWithin(const std::vector<PieceStop>& stops, const PiecePlan& plan, size_t from,
+                         uint64_t most) {
+  size_t lo = from, hi = stops.size() - 1;
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo + 1) / 2;
+    if (PieceCost(stops, plan, from, mid) <= most) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
+}  // namespace piece_plan_detail
+
+// Puts the text in: `put(i, j)` puts the units from stops[i].at to
+// stops[j].at into the box, `elapsed()` reads the clock in ns from the
+// start. Returns the stop up to which the text went in: the last one when
+// all of it did. A text that goes in at once is one piece. Otherwise the
+// first piece is of the first estimate, every later one sized by the rate
+// of the one before, and no piece starts that would run past the deadline
+// at that rate; the first goes in also when it is a single stop.
+template <typename Put, typename Elapsed>
+size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, Elapsed&& elapsed,
+                   Put&& put) {
+  using piece_plan_detail::LastWithin;
+  using piece_plan_detail::MulDiv;
+  if (stops.size() < 2) return 0;
+  const size_t last = stops.size() - 1;
+  if (GoesInAtOnce(stops, plan)) {
+    put(size_t{0}, last);
+    return last;
+  }
+  size_t done = 0;
+  uint64_t last_time = 0, last_cost = 0;
+  while (done < last) {
+    const uint64_t now = elapsed();
+    if (now >= plan.deadline_ns) break;
+    const uint64_t left = plan.deadline_ns - now;
+    size_t to;
+    if (last_cost == 0) {
+      to = LastWithin(stops, plan, done, plan.first_cost);
+      if (to == done) to = done + 1;
+    } else {
+      const uint64_t by_time = MulDiv(last_cost, left / kPieceShareOfRest, last_time);
+      const uint64_t by_growth =
+          last_cost > UINT64_MAX / kPieceGrowth ? UINT64_MAX : last_cost * kPieceGrowth;
+      to = LastWithin(stops, plan, done, by_time < by_growth ? by_time : by_growth);
+      if (to == done) {
+        // Not even one stop fits a share of what is left: it goes in only
+        // when at the last rate it ends in good time.
+        const uint64_t one = MulDiv(PieceCost(stops, plan, done, done + 1), last_time, last_cost);
+        if (one > left / 2) break;
+        to = done + 1;
+      }
+    }
+    const uint64_t start = elapsed();
+    put(done, to);
+    last_time = elapsed() - start;
+    if (last_time == 0) last_time = 1;
+    last_cost = PieceCost(stops, plan, done, to);
+    if (last_cost == 0) last_cost = 1;
+    done = to;
+  }
+  return done;
+}
+
+// The last stop at or before `stop` where a cut may fall (the first stop,
+// the text's start, always may).
+inline size_t LastWholeStop(const std::vector<PieceStop>& stops, size_t stop) {
+  while (stop > 0 && !stops[stop].whole) --stop;
+  return stop;
+}
+
+}  // namespace tessavoid
