@@ -210,7 +210,7 @@ void GenerationScenario(const Context& context) {
                 {L"张a三bc李\U0001F600d", "2147483647", "3"},
                 {L"张a三bc李\U0001F600d", "2147483647", "40"},
                 {L"abcdefghij", "2147483647", "20"},
-                {L"张a三bc李\U0001F600d", "1", "4000"}};
+                {L"丂", "1", "16000"}};
   for (const BoundCase& c : bounds) {
     SetText(b.count, c.count);
     SetText(b.chars, c.chars);

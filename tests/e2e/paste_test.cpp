@@ -225,15 +225,19 @@ void PasteScenario(const Context& context) {
   for (const BoundCase& c : bounds) {
     const std::string what = std::string(c.name) + ", " + c.kind + ": ";
     CHECK_TRUE(PutOnClipboard(c.text), what + "the clipboard takes the text");
+    // The box's undo would also give back what the last case's undo took
+    // out: a paste where that was joins it.
     SetWideText(c.box, L"");
+    SendMessageW(c.box, EM_EMPTYUNDOBUFFER, 0, 0);
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
     const HANDLE sender = SendFromThread(c.box, WM_PASTE);
     HWND message = WaitHandledOrNotice(app, sender);
     QueryPerformanceCounter(&end);
-    std::printf("%sthe paste answered after %.1f s\n", what.c_str(), SecondsBetween(start, end));
-    std::fflush(stdout);
     const std::wstring held = WideText(c.box);
+    std::printf("%sthe paste answered after %.1f s, %zu characters kept\n", what.c_str(),
+                SecondsBetween(start, end), CharsOf(held));
+    std::fflush(stdout);
     const bool whole_chars = held.empty() || !(held.back() >= 0xD800 && held.back() <= 0xDBFF);
     CHECK_TRUE(c.text.compare(0, held.size(), held) == 0 && whole_chars,
                what + "the box holds a start of the text, whole characters (" +
@@ -249,6 +253,34 @@ void PasteScenario(const Context& context) {
     CloseNoticeAndJoin(message, sender);
     SendMessageW(c.box, EM_UNDO, 0, 0);
     CHECK_TRUE(WideText(c.box).empty(), what + "undo takes the paste out");
+  }
+
+  // The list box took a long line of emoji in pieces, each of which laid
+  // out only its own rows; 去重复 puts it back as the same line, within its
+  // time as well: whole, or cut at a whole line and told.
+  {
+    const std::string what = "去重复 after a paste of emoji: ";
+    CHECK_TRUE(PutOnClipboard(emoji(30'000)), what + "the clipboard takes the text");
+    SetWideText(list, L"");
+    const HANDLE paste = SendFromThread(list, WM_PASTE);
+    CloseNoticeAndJoin(WaitHandledOrNotice(app, paste), paste);
+    const std::wstring line = WideText(list);
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    const HANDLE sender = SendFromThread(app.Control(ids::kRemoveDuplicatesButton), BM_CLICK);
+    HWND message = WaitHandledOrNotice(app, sender);
+    QueryPerformanceCounter(&end);
+    const std::wstring rebuilt = WideText(list);
+    std::printf("%sthe click answered after %.1f s, %zu units of %zu\n", what.c_str(),
+                SecondsBetween(start, end), rebuilt.size(), line.size() + 2);
+    std::fflush(stdout);
+    if (message) {
+      CHECK_TRUE(rebuilt.empty() && MessageBoxWideText(message) == L"列表已达上限，只生成了前 0 个名字。",
+                 what + "the line that did not go in is told");
+    } else {
+      CHECK_TRUE(rebuilt == line + L"\r\n", what + "the line stands whole");
+    }
+    CloseNoticeAndJoin(message, sender);
   }
 
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
