@@ -54,7 +54,7 @@ uint64_t ShowList(HWND list, const NameEndsSink& sink, const win::StopWatch& clo
     win::ReplaceAndShowEnd(list, wide);
     return names;
   }
-  const size_t reached = win::PutInPieces(list, wide, stops, plan, clock, true, false);
+  const size_t reached = win::PutInPieces(list, wide, stops, plan, clock, 0, false);
   const size_t whole = LastWholeStop(stops, reached);
   if (whole < reached) win::RemoveRange(list, stops[whole].at, stops[reached].at);
   return stops[whole].count;

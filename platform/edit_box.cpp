@@ -48,16 +48,24 @@ void ReplaceAndShowEnd(HWND box, const std::wstring& wide) {
   // undo, as the appends it stands for are not: the caret ends after the
   // new text and the box scrolls it into view. A WM_SETTEXT would scroll
   // the box to its start first, to be scrolled back to its end after.
-  SendMessageW(box, EM_SETSEL, 0, -1);
+  ReplaceEndAndShowEnd(box, 0, wide);
+}
+
+void ReplaceEndAndShowEnd(HWND box, size_t from, const std::wstring& wide) {
+  SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(from), -1);
   SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+  // A replacement of nothing by nothing may leave the caret out of view.
+  if (wide.empty()) SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
 size_t PutInPieces(HWND box, std::wstring& text, const std::vector<PieceStop>& stops,
-                   const PiecePlan& plan, const StopWatch& clock, bool replace_all,
+                   const PiecePlan& plan, const StopWatch& clock, size_t replace_from,
                    bool undoable) {
   bool first = true;
   auto put = [&](size_t from, size_t to) {
-    if (first && replace_all) SendMessageW(box, EM_SETSEL, 0, -1);
+    if (first && replace_from != kReplaceSelection) {
+      SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(replace_from), -1);
+    }
     first = false;
     // The piece ends where its text is ended for the message, and the unit
     // there is put back after it.

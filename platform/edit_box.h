@@ -26,15 +26,20 @@ void WriteEditText(HWND box, std::string_view gbk);
 // Replaces the whole text with `wide` and leaves the box as a run of appends
 // would: caret at the end, nothing selected, the end scrolled into view.
 void ReplaceAndShowEnd(HWND box, const std::wstring& wide);
+// The same from unit `from` of the box's text on: what stands before it
+// stays as the box laid it out.
+void ReplaceEndAndShowEnd(HWND box, size_t from, const std::wstring& wide);
 
 // Puts `text` into `box` in pieces at the caret, as `stops` and `plan` say
 // (namelist/piece_plan.h), timed by `clock`: the first piece in place of
-// the box's whole text when `replace_all`, else of its selection; recorded
+// the box's selection; recorded
 // for undo when `undoable` (the box joins pieces that follow each other
 // into one step). Returns the stop up to which the text went in; the caret
-// stands after it, nothing selected, in view.
+// stands after it, nothing selected, in view. With `replace_from` the
+// first piece replaces the box's text from that unit on instead.
+inline constexpr size_t kReplaceSelection = SIZE_MAX;
 size_t PutInPieces(HWND box, std::wstring& text, const std::vector<PieceStop>& stops,
-                   const PiecePlan& plan, const StopWatch& clock, bool replace_all,
+                   const PiecePlan& plan, const StopWatch& clock, size_t replace_from,
                    bool undoable);
 
 // Removes the units from `from` to `to` of the box's text, not recorded for

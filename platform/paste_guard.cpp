@@ -70,7 +70,7 @@ bool PasteWithinLimits(HWND box, const PasteRules& rules) {
   if (fit.whole() && GoesInAtOnce(pieces.stops, plan)) return true;
 
   std::wstring text(kept.begin(), kept.end());
-  const size_t reached = PutInPieces(box, text, pieces.stops, plan, clock, false, true);
+  const size_t reached = PutInPieces(box, text, pieces.stops, plan, clock, kReplaceSelection, true);
   fit.units = pieces.stops[reached].at;
   fit.chars = pieces.stops[reached].count;
   if (!fit.whole() && rules.notice) rules.notice(box, fit);

@@ -350,3 +350,32 @@ TEST(NameGeneration, PickRandomCharReplacesLastPicked) {
 
 }  // namespace
 }  // namespace tessavoid
+
+namespace tessavoid {
+namespace {
+
+TEST(NameGeneration, TheSinkOfNameEndsKnowsThemWhereAUnitIsALineEnd) {
+  // The set's first unit is a CR LF: a name of it holds a line end of its
+  // own, and only the generation tells where the name ends. At the limit
+  // the name under way is taken back with no end of it kept.
+  for (const bool limited : {false, true}) {
+    FakeBoxes source;
+    source.count = "3";
+    source.chars = "2";
+    source.set = "\r\nab";
+    source.randoms = {0, 2};  // the units CR LF and ab
+    NameEndsSink sink;
+    std::string last;
+    const ListLimits limits = limited ? ListLimits{15, UINT64_MAX} : ListLimits::Default();
+    const GenerationStats stats = Generate(source, last, sink, limits);
+    const size_t names = limited ? 2 : 3;
+    EXPECT_EQ(sink.text(), limited ? "\r\nab\r\n\r\nab\r\n" : "\r\nab\r\n\r\nab\r\n\r\nab\r\n");
+    EXPECT_EQ(stats.names, names);
+    std::vector<uint32_t> ends;
+    for (size_t i = 1; i <= names; ++i) ends.push_back(static_cast<uint32_t>(6 * i));
+    EXPECT_EQ(sink.name_ends(), ends) << limited;
+  }
+}
+
+}  // namespace
+}  // namespace tessavoid
