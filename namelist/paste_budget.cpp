@@ -191,6 +191,23 @@ Tail TailOf(std::u16string_view after, const CharCosts& costs) {
   return tail;
 }
 
+// The box's text metered up to the selection, with the text after it: what
+// a paste is judged against, one unit of it at a time.
+struct AtSelection {
+  AtSelection(std::u16string_view before, std::u16string_view after, const CharCosts& costs)
+      : tail(TailOf(after, costs)), text(costs, tail.first_line) {
+    text.Take(before);
+    chars_before = text.chars();
+  }
+  uint64_t Bytes() const { return Add(text.bytes(), tail.bytes); }
+  uint64_t Cost() const { return Add(text.CostJoined(tail.ended), tail.rest_cost); }
+  uint64_t PastedChars() const { return text.chars() - chars_before; }
+
+  Tail tail;
+  Meter text;
+  uint64_t chars_before = 0;
+};
+
 }  // namespace
 
 bool IsUnifiedIdeograph(char16_t unit) { return unit >= 0x4E00 && unit <= 0x9FFF; }
@@ -211,14 +228,9 @@ PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
                   std::u16string_view after, const PasteBox& box, const ListLimits& limits,
                   IdeographTest is_ideograph) {
   const CharCosts costs(box, is_ideograph);
-  const Tail tail = TailOf(after, costs);
-  Meter text(costs, tail.first_line);
-  text.Take(before);
-  const uint64_t chars_before = text.chars();
-  auto fits = [&] {
-    return Add(text.bytes(), tail.bytes) <= limits.bytes &&
-           Add(text.CostJoined(tail.ended), tail.rest_cost) <= limits.show_cost;
-  };
+  AtSelection box_text(before, after, costs);
+  Meter& text = box_text.text;
+  auto fits = [&] { return box_text.Bytes() <= limits.bytes && box_text.Cost() <= limits.show_cost; };
   PasteFit fit;
   // Bytes only grow, so once they are past the limit no longer start fits;
   // the cost can fall again where a line end breaks a long line.
@@ -228,13 +240,13 @@ PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
     if (!bytes_passed && text.CanCutBefore(u)) {
       if (fits()) {
         fit.units = i;
-        fit.chars = text.chars() - chars_before;
+        fit.chars = box_text.PastedChars();
       }
-      bytes_passed = Add(text.bytes(), tail.bytes) > limits.bytes;
+      bytes_passed = box_text.Bytes() > limits.bytes;
     }
     text.Take(u);
   }
-  fit.total_chars = text.chars() - chars_before;
+  fit.total_chars = box_text.PastedChars();
   if (!bytes_passed && fits()) {
     fit.units = pasted.size();
     fit.chars = fit.total_chars;
@@ -246,22 +258,20 @@ PastePieces PastePieceStops(std::u16string_view before, std::u16string_view past
                             std::u16string_view after, const PasteBox& box, KindTest kind_of,
                             StopsCut cut) {
   const CharCosts costs(box, kind_of);
-  const Tail tail = TailOf(after, costs);
-  Meter text(costs, tail.first_line);
-  text.Take(before);
-  const uint64_t chars_before = text.chars();
+  AtSelection box_text(before, after, costs);
+  Meter& text = box_text.text;
   PastePieces out;
   out.relaid_whole = !box.wraps;
   // The text after the paste, on the line it joins, is laid out again for
   // every piece.
-  out.cost_per_piece = box.wraps && !after.empty() ? tail.first_line.cost : 0;
+  out.cost_per_piece = box.wraps && !after.empty() ? box_text.tail.first_line.cost : 0;
   out.stops.reserve(pasted.size() + 1);
   uint64_t most = 0;
   uint32_t lines = 0;
   auto stop = [&](size_t at, bool line_start) {
-    most = std::max(most, Add(text.CostJoined(tail.ended), tail.rest_cost));
+    most = std::max(most, box_text.Cost());
     const bool by_lines = cut == StopsCut::kAtLineEnds;
-    const auto chars = static_cast<uint32_t>(text.chars() - chars_before);
+    const auto chars = static_cast<uint32_t>(box_text.PastedChars());
     out.stops.push_back({most, static_cast<uint32_t>(at), by_lines ? lines : chars,
                          !by_lines || line_start || at == pasted.size()});
   };
