@@ -237,6 +237,12 @@ void GenerationScenario(const Context& context) {
       whole = whole && line.size() * 2 >= chars && line.size() <= 2 * chars;
     }
     CHECK_TRUE(whole, what + "the list holds whole names only, each ended by CR LF");
+    DWORD from = 0, to = 0;
+    SendMessageW(b.list, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    const auto rows = SendMessageW(b.list, EM_GETLINECOUNT, 0, 0);
+    CHECK_TRUE(from == list.size() && to == list.size() && !SendMessageW(b.list, EM_CANUNDO, 0, 0) &&
+                   SendMessageW(b.list, EM_GETFIRSTVISIBLELINE, 0, 0) + 30 >= rows,
+               what + "caret at the end, nothing selected, the end in view, nothing to undo");
     if (std::strcmp(c.count, "1") == 0 && !box) {
       CHECK_TRUE(lines.size() == 1, what + "one name, no message");
     } else {
