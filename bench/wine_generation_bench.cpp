@@ -3,15 +3,27 @@
 // the same text into the same box; and a click of the remove-duplicates
 // button on as many names of four characters against one WM_SETTEXT of its
 // result. Both counts stay below the list's limits, which bench-limits
-// measures. Each side's best round is printed, and for the generate click
-// also the median of each round's floor against its own click: under a
-// machine whose pace changes from one moment to the next, the best of
-// either side is a matter of luck as much as of cost.
+// measures. Each side's best round is printed, and also the median of each
+// round's floor against its own click: under a machine whose pace changes
+// from one moment to the next, the best of either side is a matter of luck
+// as much as of cost.
+//
+// The program's own box carries whatever that box costs, its subclasses
+// and its parent's answers among them, so each click is also set against a
+// second floor: one WM_SETTEXT of the same text into a plain box made like
+// the program's list box in this process, with none of its subclasses.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/control_factory.h"
 #include "harness.h"
+#include "platform/chinese_font.h"
+#include "platform/dpi.h"
 #include "scenarios.h"
 
 namespace e2e {
@@ -26,15 +38,116 @@ size_t CountLines(const std::wstring& text) {
   return lines;
 }
 
+// An edit box made like `like` (another process's), in this process: the
+// same class, in the version of the common controls that the program's
+// manifest asks for, the same styles, size and font (the program's control
+// font, with the Chinese glyphs), and the same text limit, alone on a
+// plain window of its own that is shown beside the program's without
+// taking the activation; none of the program's subclasses, no skin.
+class PlainBox {
+ public:
+  PlainBox(const std::wstring& program, HWND like) {
+    // The program's manifest, as its own resource, brings the common
+    // controls' version 6 and with it their edit class.
+    ACTCTXW actctx = {};
+    actctx.cbSize = sizeof actctx;
+    actctx.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    actctx.lpSource = program.c_str();
+    actctx.lpResourceName = MAKEINTRESOURCEW(1);
+    context_ = CreateActCtxW(&actctx);
+    if (context_ != INVALID_HANDLE_VALUE) ActivateActCtx(context_, &cookie_);
+    if (HMODULE controls = LoadLibraryW(L"comctl32.dll")) {
+      using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+      const auto init = reinterpret_cast<Init>(
+          reinterpret_cast<void*>(GetProcAddress(controls, "InitCommonControlsEx")));
+      const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
+      if (init) init(&classes);
+    }
+    RECT r;
+    GetWindowRect(like, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    WNDCLASSW cls = {};
+    cls.lpfnWndProc = DefWindowProcW;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
+    cls.lpszClassName = L"TessavoIDPlainBoxHost";
+    RegisterClassW(&cls);
+    // At the screen's top left, clear of the program's window, which opens
+    // in its middle.
+    host_ = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, cls.lpszClassName, L"",
+                            WS_POPUP, 0, 0, width, height, nullptr, nullptr, cls.hInstance,
+                            nullptr);
+    box_ = CreateWindowExW(static_cast<DWORD>(GetWindowLongW(like, GWL_EXSTYLE)), L"EDIT", L"",
+                           static_cast<DWORD>(GetWindowLongW(like, GWL_STYLE)) | WS_VISIBLE, 0, 0,
+                           width, height, host_, nullptr, cls.hInstance, nullptr);
+    const UINT dpi = tessavoid::win::WindowDpi(GetAncestor(like, GA_ROOT));
+    font_ = tessavoid::MakeControlFont(dpi);
+    SendMessageW(box_, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(font_ ? font_.get() : tessavoid::win::GuiFont()), FALSE);
+    SendMessageW(box_, EM_SETLIMITTEXT, 0, 0);
+    ShowWindow(host_, SW_SHOWNOACTIVATE);
+    PaintPending();
+  }
+  ~PlainBox() {
+    if (host_) DestroyWindow(host_);
+    if (cookie_) DeactivateActCtx(0, cookie_);
+    if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
+  }
+  PlainBox(const PlainBox&) = delete;
+  PlainBox& operator=(const PlainBox&) = delete;
+
+  bool made() const { return box_ != nullptr; }
+
+  // The module whose procedure the box's class has.
+  std::wstring ClassModule() const {
+    const auto proc = reinterpret_cast<LPCWSTR>(GetClassLongPtrW(box_, GCLP_WNDPROC));
+    HMODULE module = nullptr;
+    wchar_t path[MAX_PATH] = L"?";
+    if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                               GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           proc, &module)) {
+      GetModuleFileNameW(module, path, MAX_PATH);
+    }
+    return path;
+  }
+
+  // The time of one WM_SETTEXT of `text`, once the box has painted what
+  // came before, as the program's window has before each of its timings.
+  double Set(const std::wstring& text) {
+    PaintPending();
+    LARGE_INTEGER a, b;
+    QueryPerformanceCounter(&a);
+    SendMessageW(box_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    QueryPerformanceCounter(&b);
+    return SecondsBetween(a, b);
+  }
+
+ private:
+  // This thread's windows paint when their messages are dispatched.
+  void PaintPending() {
+    RedrawWindow(host_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(50);
+  }
+
+  HANDLE context_ = INVALID_HANDLE_VALUE;
+  ULONG_PTR cookie_ = 0;
+  HWND host_ = nullptr;
+  HWND box_ = nullptr;
+  tessavoid::win::ScopedFont font_;
+};
+
 // Times a click of `button` (sent, so it returns when the handler has),
 // then one WM_SETTEXT of the list it left into the emptied list box; each
-// starts once the window has painted what came before it.
+// starts once the window has painted what came before it. Then the same
+// into the plain box, emptied and holding a list as long.
 struct ClickTimes {
-  double click, set, replace;
+  double click, set, replace, plain, plain_replace;
   std::wstring text;
 };
 
-ClickTimes ClickAgainstSetText(HWND button, HWND list) {
+ClickTimes ClickAgainstSetText(HWND button, HWND list, PlainBox& plain) {
   ClickTimes t;
   LARGE_INTEGER a, b;
   PaintPending(GetParent(button));
@@ -56,7 +169,39 @@ ClickTimes ClickAgainstSetText(HWND button, HWND list) {
   SendMessageW(list, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.text.c_str()));
   QueryPerformanceCounter(&b);
   t.replace = SecondsBetween(a, b);
+  plain.Set(L"");
+  t.plain = plain.Set(t.text);
+  t.plain_replace = plain.Set(t.text);
   return t;
+}
+
+// A floor of the rounds against their clicks: the best of each side, and
+// the median of each round's floor against its own click.
+struct Against {
+  double click, floor, median;
+  double best_ratio() const { return floor / click; }
+};
+
+Against Compare(const std::vector<ClickTimes>& rounds, double ClickTimes::*floor) {
+  Against against{1e9, 1e9, 0};
+  std::vector<double> ratios;
+  for (const ClickTimes& t : rounds) {
+    against.click = std::min(against.click, t.click);
+    against.floor = std::min(against.floor, t.*floor);
+    ratios.push_back(t.*floor / t.click);
+  }
+  against.median = Median(ratios);
+  return against;
+}
+
+// The plain box's two floors against the clicks.
+void PrintAgainstPlainBox(const std::vector<ClickTimes>& rounds) {
+  const Against emptied = Compare(rounds, &ClickTimes::plain);
+  const Against full = Compare(rounds, &ClickTimes::plain_replace);
+  std::printf("  one WM_SETTEXT into a plain box, emptied: %.3f s; ratio %.2f, rounds' median %.2f; "
+              "holding a list as long: %.3f s; ratio %.2f, rounds' median %.2f\n",
+              emptied.floor, emptied.best_ratio(), emptied.median, full.floor, full.best_ratio(),
+              full.median);
 }
 
 // Where a click's time goes beside the list's one WM_SETTEXT: the click
@@ -107,6 +252,9 @@ void BenchGenerationScenario(const Context& context) {
   App app(context.exe);
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   HWND list = app.Control(ids::kNameList);
+  PlainBox plain(context.exe, list);
+  if (!plain.made()) return Check(false, "a plain box like the list box is made");
+  std::printf("the plain box's class is of %ls\n", plain.ClassModule().c_str());
   SetText(app.Control(ids::kCharsBox), "2");
   // The shorter a click, the more its best time is worth more rounds: a
   // millisecond of the machine's own counts for much at 1,000 names.
@@ -117,52 +265,57 @@ void BenchGenerationScenario(const Context& context) {
   for (const Size size : {Size{"1000", 75}, Size{"10000", 15}, Size{"40000", 3}}) {
     const char* names = size.names;
     SetText(app.Control(ids::kCountBox), names);
-    double click = 1e9, floor = 1e9, replace = 1e9;
-    // Each round's floor against its own click, which the machine's pace of
-    // the moment slows or speeds alike.
-    std::vector<double> round_ratios, round_replace_ratios;
+    std::vector<ClickTimes> rounds;
     size_t lines = 0, characters = 0;
     for (int round = 0; round < size.rounds; ++round) {
-      const ClickTimes t = ClickAgainstSetText(app.Control(ids::kGenerateButton), list);
-      click = std::min(click, t.click);
-      floor = std::min(floor, t.set);
-      replace = std::min(replace, t.replace);
-      round_ratios.push_back(t.set / t.click);
-      round_replace_ratios.push_back(t.replace / t.click);
+      ClickTimes t = ClickAgainstSetText(app.Control(ids::kGenerateButton), list, plain);
       lines = CountLines(t.text);
       characters = t.text.size();
+      t.text.clear();
+      rounds.push_back(std::move(t));
     }
+    // Each round's floor against its own click, which the machine's pace of
+    // the moment slows or speeds alike, beside the best rounds.
+    const Against emptied = Compare(rounds, &ClickTimes::set);
+    const Against full = Compare(rounds, &ClickTimes::replace);
     std::printf("generate %s names: %zu lines, %zu characters, best of %d: %.3f s; one "
                 "WM_SETTEXT of the same text: %.3f s; ratio %.2f\n",
-                names, lines, characters, size.rounds, click, floor, floor / click);
+                names, lines, characters, size.rounds, emptied.click, emptied.floor,
+                emptied.best_ratio());
     std::printf("  the same WM_SETTEXT into the box holding a list as long: %.3f s; ratio %.2f\n",
-                replace, replace / click);
+                full.floor, full.best_ratio());
     std::printf("  each round's floor against its own click, median of %d rounds: %.2f\n",
-                size.rounds, Median(round_ratios));
-    std::printf("  the same into the box holding a list as long: %.2f\n",
-                Median(round_replace_ratios));
+                size.rounds, emptied.median);
+    std::printf("  the same into the box holding a list as long: %.2f\n", full.median);
+    PrintAgainstPlainBox(rounds);
     PrintWhereTheRestGoes(app.Control(ids::kGenerateButton), app.Control(ids::kCountBox), list,
                           WideText(list), names, size.rounds);
 
     // Remove duplicates on a list of that many lines with few repeats.
-    double dedup = 1e9, set = 1e9, replace_result = 1e9;
+    const int dedup_rounds = std::max(3, size.rounds / 3);
+    std::vector<ClickTimes> dedups;
     size_t before_lines = 0, kept = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < dedup_rounds; ++round) {
       SetText(app.Control(ids::kCharsBox), "4");
       ClickAndWait(app.Control(ids::kGenerateButton));
       before_lines = CountLines(WideText(list));
-      const ClickTimes t = ClickAgainstSetText(app.Control(ids::kRemoveDuplicatesButton), list);
-      dedup = std::min(dedup, t.click);
-      set = std::min(set, t.set);
-      replace_result = std::min(replace_result, t.replace);
+      ClickTimes t =
+          ClickAgainstSetText(app.Control(ids::kRemoveDuplicatesButton), list, plain);
       kept = CountLines(t.text);
+      t.text.clear();
+      dedups.push_back(std::move(t));
     }
     SetText(app.Control(ids::kCharsBox), "2");
-    std::printf("remove duplicates on %zu lines of 4 characters: %zu lines kept, best of 3: %.3f s; "
-                "one WM_SETTEXT of the result: %.3f s; ratio %.2f\n",
-                before_lines, kept, dedup, set, set / dedup);
-    std::printf("  the same WM_SETTEXT into the box holding the result: %.3f s; ratio %.2f\n",
-                replace_result, replace_result / dedup);
+    const Against result = Compare(dedups, &ClickTimes::set);
+    const Against holding = Compare(dedups, &ClickTimes::replace);
+    std::printf("remove duplicates on %zu lines of 4 characters: %zu lines kept, best of %d: %.3f s; "
+                "one WM_SETTEXT of the result: %.3f s; ratio %.2f, rounds' median %.2f\n",
+                before_lines, kept, dedup_rounds, result.click, result.floor, result.best_ratio(),
+                result.median);
+    std::printf("  the same WM_SETTEXT into the box holding the result: %.3f s; ratio %.2f, "
+                "rounds' median %.2f\n",
+                holding.floor, holding.best_ratio(), holding.median);
+    PrintAgainstPlainBox(dedups);
     std::fflush(stdout);
   }
 
