@@ -11,7 +11,8 @@
 // The program's own box carries whatever that box costs, its subclasses
 // and its parent's answers among them, so each click is also set against a
 // second floor: one WM_SETTEXT of the same text into a plain box made like
-// the program's list box in this process, with none of its subclasses.
+// the program's list box in this process, on a thread of its own, with
+// none of its subclasses.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -43,55 +44,24 @@ size_t CountLines(const std::wstring& text) {
 // manifest asks for, the same styles, size and font (the program's control
 // font, with the Chinese glyphs), and the same text limit, alone on a
 // plain window of its own that is shown beside the program's without
-// taking the activation; none of the program's subclasses, no skin.
+// taking the activation; none of the program's subclasses, no skin. It
+// lives on a thread of its own, so that a WM_SETTEXT reaches it as one
+// reaches the program's box, sent to another thread that wakes to take it.
 class PlainBox {
  public:
-  PlainBox(const std::wstring& program, HWND like) {
-    // The program's manifest, as its own resource, brings the common
-    // controls' version 6 and with it their edit class.
-    ACTCTXW actctx = {};
-    actctx.cbSize = sizeof actctx;
-    actctx.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-    actctx.lpSource = program.c_str();
-    actctx.lpResourceName = MAKEINTRESOURCEW(1);
-    context_ = CreateActCtxW(&actctx);
-    if (context_ != INVALID_HANDLE_VALUE) ActivateActCtx(context_, &cookie_);
-    if (HMODULE controls = LoadLibraryW(L"comctl32.dll")) {
-      using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-      const auto init = reinterpret_cast<Init>(
-          reinterpret_cast<void*>(GetProcAddress(controls, "InitCommonControlsEx")));
-      const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
-      if (init) init(&classes);
-    }
-    RECT r;
-    GetWindowRect(like, &r);
-    const int width = r.right - r.left, height = r.bottom - r.top;
-    WNDCLASSW cls = {};
-    cls.lpfnWndProc = DefWindowProcW;
-    cls.hInstance = GetModuleHandleW(nullptr);
-    cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
-    cls.lpszClassName = L"TessavoIDPlainBoxHost";
-    RegisterClassW(&cls);
-    // At the screen's top left, clear of the program's window, which opens
-    // in its middle.
-    host_ = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, cls.lpszClassName, L"",
-                            WS_POPUP, 0, 0, width, height, nullptr, nullptr, cls.hInstance,
-                            nullptr);
-    box_ = CreateWindowExW(static_cast<DWORD>(GetWindowLongW(like, GWL_EXSTYLE)), L"EDIT", L"",
-                           static_cast<DWORD>(GetWindowLongW(like, GWL_STYLE)) | WS_VISIBLE, 0, 0,
-                           width, height, host_, nullptr, cls.hInstance, nullptr);
-    const UINT dpi = tessavoid::win::WindowDpi(GetAncestor(like, GA_ROOT));
-    font_ = tessavoid::MakeControlFont(dpi);
-    SendMessageW(box_, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(font_ ? font_.get() : tessavoid::win::GuiFont()), FALSE);
-    SendMessageW(box_, EM_SETLIMITTEXT, 0, 0);
-    ShowWindow(host_, SW_SHOWNOACTIVATE);
+  PlainBox(const std::wstring& program, HWND like) : program_(program), like_(like) {
+    made_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, &PlainBox::Run, this, 0, &thread_id_);
+    if (thread_) WaitForSingleObject(made_, 20000);
     PaintPending();
   }
   ~PlainBox() {
-    if (host_) DestroyWindow(host_);
-    if (cookie_) DeactivateActCtx(0, cookie_);
-    if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
+    if (thread_) {
+      PostThreadMessageW(thread_id_, WM_QUIT, 0, 0);
+      WaitForSingleObject(thread_, 20000);
+      CloseHandle(thread_);
+    }
+    CloseHandle(made_);
   }
   PlainBox(const PlainBox&) = delete;
   PlainBox& operator=(const PlainBox&) = delete;
@@ -123,19 +93,76 @@ class PlainBox {
   }
 
  private:
-  // This thread's windows paint when their messages are dispatched.
   void PaintPending() {
-    RedrawWindow(host_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    Sleep(50);
+    if (host_) e2e::PaintPending(host_);
   }
 
-  HANDLE context_ = INVALID_HANDLE_VALUE;
-  ULONG_PTR cookie_ = 0;
+  static DWORD WINAPI Run(void* self) {
+    static_cast<PlainBox*>(self)->Serve();
+    return 0;
+  }
+
+  // The box's thread: makes it, then dispatches its messages until told to
+  // end.
+  void Serve() {
+    // The program's manifest, as its own resource, brings the common
+    // controls' version 6 and with it their edit class.
+    ACTCTXW actctx = {};
+    actctx.cbSize = sizeof actctx;
+    actctx.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    actctx.lpSource = program_.c_str();
+    actctx.lpResourceName = MAKEINTRESOURCEW(1);
+    const HANDLE context = CreateActCtxW(&actctx);
+    ULONG_PTR cookie = 0;
+    if (context != INVALID_HANDLE_VALUE) ActivateActCtx(context, &cookie);
+    if (HMODULE controls = LoadLibraryW(L"comctl32.dll")) {
+      using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+      const auto init = reinterpret_cast<Init>(
+          reinterpret_cast<void*>(GetProcAddress(controls, "InitCommonControlsEx")));
+      const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
+      if (init) init(&classes);
+    }
+    RECT r;
+    GetWindowRect(like_, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    WNDCLASSW cls = {};
+    cls.lpfnWndProc = DefWindowProcW;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
+    cls.lpszClassName = L"TessavoIDPlainBoxHost";
+    RegisterClassW(&cls);
+    // At the screen's top left, clear of the program's window, which opens
+    // in its middle.
+    const HWND host = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, cls.lpszClassName, L"",
+                                      WS_POPUP, 0, 0, width, height, nullptr, nullptr,
+                                      cls.hInstance, nullptr);
+    const HWND box = CreateWindowExW(
+        static_cast<DWORD>(GetWindowLongW(like_, GWL_EXSTYLE)), L"EDIT", L"",
+        static_cast<DWORD>(GetWindowLongW(like_, GWL_STYLE)) | WS_VISIBLE, 0, 0, width, height,
+        host, nullptr, cls.hInstance, nullptr);
+    const UINT dpi = tessavoid::win::WindowDpi(GetAncestor(like_, GA_ROOT));
+    tessavoid::win::ScopedFont font = tessavoid::MakeControlFont(dpi);
+    SendMessageW(box, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(font ? font.get() : tessavoid::win::GuiFont()), FALSE);
+    SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
+    ShowWindow(host, SW_SHOWNOACTIVATE);
+    host_ = host;
+    box_ = box;
+    SetEvent(made_);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    DestroyWindow(host);
+    if (cookie) DeactivateActCtx(0, cookie);
+    if (context != INVALID_HANDLE_VALUE) ReleaseActCtx(context);
+  }
+
+  const std::wstring program_;
+  const HWND like_;
+  HANDLE made_ = nullptr;
+  HANDLE thread_ = nullptr;
+  DWORD thread_id_ = 0;
   HWND host_ = nullptr;
   HWND box_ = nullptr;
-  tessavoid::win::ScopedFont font_;
 };
 
 // Times a click of `button` (sent, so it returns when the handler has),
