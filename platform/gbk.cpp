@@ -83,24 +83,38 @@ size_t ToWide(std::string_view gbk, wchar_t* out, size_t capacity) {
   return static_cast<size_t>(n);
 }
 
-bool IsGbkIdeograph(char16_t unit) {
-  // Each unit is converted once and its answer kept: a paste asks for every
-  // character of what it holds.
-  enum : uint8_t { kUnknown, kYes, kNo };
-  static uint8_t known[0x10000] = {};
-  uint8_t& answer = known[unit];
-  if (answer == kUnknown) {
-    const wchar_t wide = static_cast<wchar_t>(unit);
-    char gbk[2] = {};
-    BOOL lost = FALSE;
-    const int n = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, gbk, 2,
-                                      nullptr, &lost);
-    const auto lead = static_cast<unsigned char>(gbk[0]);
-    const bool yes = n == 2 && !lost && ShowCostModel::IsIdeographLead(lead) &&
-                     CanBeGbkTrailByte(static_cast<unsigned char>(gbk[1]));
-    answer = yes ? kYes : kNo;
+GbkForm GbkFormOf(char16_t unit) {
+  // Each unit is converted once and its form kept: a paste asks for every
+  // character of what it holds. A table entry is 0 until the unit is
+  // known, then its bytes plus one (0xFFFF where GBK has no such character).
+  static uint16_t known[0x10000] = {};
+  constexpr uint16_t kNone = 0xFFFE;
+  uint16_t& entry = known[unit];
+  if (entry == 0) {
+    uint16_t form = kNone;
+    if (unit < 0xD800 || unit > 0xDFFF) {
+      const wchar_t wide = static_cast<wchar_t>(unit);
+      char gbk[2] = {};
+      BOOL lost = FALSE;
+      const int n = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, gbk, 2,
+                                        nullptr, &lost);
+      const auto lead = static_cast<unsigned char>(gbk[0]);
+      const auto trail = static_cast<unsigned char>(gbk[1]);
+      if (!lost && n == 1) form = lead;
+      if (!lost && n == 2) form = static_cast<uint16_t>(lead << 8 | trail);
+    }
+    entry = static_cast<uint16_t>(form + 1);
   }
-  return answer == kYes;
+  const uint16_t form = static_cast<uint16_t>(entry - 1);
+  if (form == kNone) return {};
+  if (form < 0x100) return {true, static_cast<unsigned char>(form), 0};
+  return {true, static_cast<unsigned char>(form >> 8), static_cast<unsigned char>(form & 0xFF)};
+}
+
+bool IsGbkIdeograph(char16_t unit) {
+  const GbkForm form = GbkFormOf(unit);
+  return form.exists && ShowCostModel::IsIdeographLead(form.lead) &&
+         CanBeGbkTrailByte(form.trail);
 }
 
 }  // namespace tessavoid::win

@@ -22,6 +22,15 @@ void ToGbk(std::wstring_view wide, std::string& out);
 // GBK form is two bytes with a first byte the model counts as one.
 bool IsGbkIdeograph(char16_t unit);
 
+// The GBK form of one UTF-16 unit: one byte (trail 0) or two; none where
+// GBK has no such character, or for either half of a surrogate pair.
+struct GbkForm {
+  bool exists = false;
+  unsigned char lead = 0;
+  unsigned char trail = 0;
+};
+GbkForm GbkFormOf(char16_t unit);
+
 // Fixed-buffer form for paths that must not allocate (reporting an
 // out-of-memory error). Always NUL-terminates; returns the wide length.
 size_t ToWide(std::string_view gbk, wchar_t* out, size_t capacity);
