@@ -9,18 +9,6 @@
 namespace tessavoid {
 namespace {
 
-// What the model gives a line of n characters of which `others` are no
-// ideograph, summed character by character as the budget does.
-uint64_t LineCost(uint64_t n, uint64_t others) {
-  using M = ShowCostModel;
-  if (n == 0) return M::kEmptyLine;
-  uint64_t cube = 0;
-  for (uint64_t k = 0; k < others; ++k) {
-    cube += (M::kPerOtherCharCubedPicos * (3 * k * k + 3 * k + 1) + 999) / 1000;
-  }
-  return M::kLine + n * M::kPerChar + n * n * M::kPerCharSquared + cube;
-}
-
 TEST(ListBudget, CostsFollowTheLinesOfTheText) {
   // A CR LF ends a line also across pieces, and also after a lead byte: the
   // box shows 81 as a character of its own and then the line end, so the
@@ -35,7 +23,6 @@ TEST(ListBudget, CostsFollowTheLinesOfTheText) {
   // rounded up per character), "\x81" 15,000 + 17,000 + 30 + 1, and
   // 250 for each empty line.
   EXPECT_EQ(budget.show_cost(), 49'122u + 250u + 32'031u + 250u);
-  EXPECT_EQ(LineCost(2, 2) + LineCost(0, 0) + LineCost(1, 1) + LineCost(0, 0), 81'653u);
 
   // A piece that would pass a limit is not taken, and leaves the account.
   ListBudget small({4, UINT64_MAX});
@@ -78,43 +65,100 @@ TEST(ListBudget, CountsTheLinesAndCharactersTheBoxShows) {
   // hands them over from a set of odd length, and byte by byte.
   struct Case {
     std::string_view text;
-    std::vector<uint64_t> chars;   // per line
-    std::vector<uint64_t> others;  // of them, no ideograph
+    uint64_t lines;
+    uint64_t cost;  // nanoseconds: 32,030 for a line of one ideograph, 49,120 of two,
+                    // 1 or 2 more for each character that is none, 250 for an empty line
   } cases[] = {
-      {"a\x80\r\n", {2}, {2}},                          // a€
-      {"\x80\x80\r\n\x80\r\n", {2, 1}, {2, 1}},
-      {"\xFF\xC3\xC8\r\n\xC8\r\n", {2, 1}, {1, 1}},     // U+F8F5 萌, then a half 萌
-      {"a\xC3\r\n\xC8\r\n", {2, 1}, {2, 1}},             // a and half a 萌, then the other half
-      {"\xC3\x40\r\n\xFE\x31\r\n", {1, 2}, {0, 2}},     // C3 40 is one character; FE before 1 is not
-      {"\xFF\r\n\r\n", {1, 0}, {1, 0}},
-      {"\xA1\xA1\xA1\xEB萌\r\n", {3}, {2}},            // U+3000 and U+2030 are no ideographs
+      {"a\x80\r\n", 1, 49'122},                          // a€
+      {"\x80\x80\r\n\x80\r\n", 2, 49'122 + 32'031},
+      {"\xFF\xC3\xC8\r\n\xC8\r\n", 2, 49'121 + 32'031},  // U+F8F5 萌, then a half 萌
+      {"a\xC3\r\n\xC8\r\n", 2, 49'122 + 32'031},          // a and half a 萌, then the other half
+      {"\xC3\x40\r\n\xFE\x31\r\n", 2, 32'030 + 49'122},  // C3 40 is one character; FE before 1 is not
+      {"\xFF\r\n\r\n", 2, 32'031 + 250},
+      {"\xA1\xA1\xA1\xEB萌\r\n", 1, 66'272},            // U+3000 and U+2030 are no ideographs
   };
   for (const Case& c : cases) {
-    uint64_t cost = 0;
-    for (size_t i = 0; i < c.chars.size(); ++i) cost += LineCost(c.chars[i], c.others[i]);
     for (size_t step : {size_t{2}, size_t{1}}) {
       ListBudget budget(ListLimits::None());
       for (size_t i = 0; i < c.text.size(); i += step) ASSERT_TRUE(budget.Take(c.text.substr(i, step)));
-      EXPECT_EQ(budget.lines(), c.chars.size()) << c.text << " in pieces of " << step;
-      EXPECT_EQ(budget.show_cost(), cost) << c.text << " in pieces of " << step;
+      EXPECT_EQ(budget.lines(), c.lines) << c.text << " in pieces of " << step;
+      EXPECT_EQ(budget.show_cost(), c.cost) << c.text << " in pieces of " << step;
     }
   }
 }
 
+TEST(ListBudget, APieceThatReachesTheCostLimitIsTakenOneThatPassesItIsNot) {
+  // Each piece against a cost limit of exactly the text's cost with it, and
+  // of a nanosecond less, after the pieces before it; by every way a piece
+  // is taken (a two-byte character, a line end, any other piece).
+  struct Case {
+    std::vector<std::string_view> before;
+    std::string_view piece;
+    uint64_t cost_before, cost_with;
+  } cases[] = {
+      {{}, "萌", 0, 32'030},
+      {{}, "\xA1\xA1", 0, 32'031},             // the ideographic space
+      {{"萌"}, "月", 32'030, 49'120},
+      {{}, "a", 0, 32'031},
+      {{}, "ab", 0, 49'122},
+      {{}, "萌月", 0, 49'120},
+      {{"萌", "\r\n"}, "\r\n", 32'030, 32'280},  // an empty line
+      {{"a"}, "\r\n\r\n", 32'031, 32'281},
+      {{"\x81"}, "\r\n", 32'030, 32'031},      // the lead byte stood alone: no ideograph
+  };
+  for (const Case& c : cases) {
+    for (uint64_t limit : {c.cost_with, c.cost_with - 1}) {
+      ListBudget budget({SIZE_MAX, limit});
+      size_t bytes = 0;
+      for (std::string_view piece : c.before) {
+        ASSERT_TRUE(budget.Take(piece));
+        bytes += piece.size();
+      }
+      ASSERT_EQ(budget.show_cost(), c.cost_before) << c.piece;
+      const bool fits = limit == c.cost_with;
+      EXPECT_EQ(budget.Take(c.piece), fits) << c.piece << " at " << limit;
+      EXPECT_EQ(budget.show_cost(), fits ? c.cost_with : c.cost_before) << c.piece << " at " << limit;
+      EXPECT_EQ(budget.bytes(), fits ? bytes + c.piece.size() : bytes) << c.piece << " at " << limit;
+    }
+  }
+
+  // Whole lines: two lines of two ideographs cost 98,240.
+  for (uint64_t limit : {uint64_t{98'240}, uint64_t{98'239}}) {
+    ListBudget budget({SIZE_MAX, limit});
+    EXPECT_EQ(budget.LinesThatFit(2, 49'120), limit == 98'240 ? 2u : 1u);
+    EXPECT_EQ(budget.TakeLines(2, 2, 98'240), limit == 98'240);
+  }
+}
+
+TEST(ListBudget, LineCostsInNanoseconds) {
+  struct Case {
+    uint64_t chars, others, cost;
+  } cases[] = {
+      {0, 0, 250},     {1, 0, 32'030},  {1, 1, 32'031},      {2, 0, 49'120},
+      {2, 2, 49'122},  {7, 3, 135'474}, {300, 299, 10'488'239},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListBudget::LineCost(c.chars, c.others), c.cost) << c.chars << " of " << c.others;
+  }
+}
+
 TEST(ListBudget, OtherCharactersCostTheCubeOfTheirCount) {
-  // One name against the default limit: some 16,000 ideographs fit, but of
-  // U+2030 only some 4,100, as showing a line of them grows with the cube.
+  // One name against the default limit of 8 s: 16,049 ideographs fit, but
+  // of U+2030, the ideographic space or a letter only 4,198, as showing a
+  // line of them grows with the cube.
   struct Case {
     std::string_view character;
-    uint64_t fits, does_not;
-  } cases[] = {{"萌", 16'000, 16'100}, {"\xA1\xEB", 4'100, 4'200}, {"\xA1\xA1", 4'100, 4'200},
-               {"a", 4'100, 4'200}};
+    uint64_t fits, cost;
+  } cases[] = {{"萌", 16'049, 7'999'960'030},
+               {"\xA1\xEB", 4'198, 7'998'300'258},
+               {"\xA1\xA1", 4'198, 7'998'300'258},
+               {"a", 4'198, 7'998'300'258}};
   for (const Case& c : cases) {
     ListBudget budget({SIZE_MAX, ListLimits::Default().show_cost});
     uint64_t taken = 0;
-    while (taken < c.does_not && budget.Take(c.character)) ++taken;
-    EXPECT_GE(taken, c.fits) << c.character;
-    EXPECT_LT(taken, c.does_not) << c.character;
+    while (taken <= c.fits && budget.Take(c.character)) ++taken;
+    EXPECT_EQ(taken, c.fits) << c.character;
+    EXPECT_EQ(budget.show_cost(), c.cost) << c.character;
   }
 }
 
