@@ -8,7 +8,7 @@
 #include "app/control_ids.h"
 #include "namelist/list_pieces.h"
 #include "namelist/name_generation.h"
-#include "namelist/piece_plan.h"
+#include "common/piece_plan.h"
 #include "platform/edit_box.h"
 #include "platform/gbk.h"
 #include "platform/message_box.h"

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <utility>
 
 #include "app/control_table.h"
 #include "namelist/paste_budget.h"
@@ -14,26 +15,37 @@ namespace tessavoid {
 
 namespace {
 
-void TellPasteWasCut(HWND, const PasteFit& fit) {
+void TellPasteWasCut(HWND, const win::PasteKept& kept) {
   char message[160];
   std::snprintf(message, sizeof message,
-                "粘贴的文字太长，只粘贴了前 %" PRIu64 " 个字符（共 %" PRIu64 " 个）。", fit.chars,
-                fit.total_chars);
+                "粘贴的文字太长，只粘贴了前 %" PRIu64 " 个字符（共 %" PRIu64 " 个）。", kept.chars,
+                kept.total_chars);
   win::ShowUntitledMessage(message);
+}
+
+// The guard's box in the list model's terms: a single-line box keeps the
+// model's rows, which its cost does not use.
+PasteBox ModelBox(const win::PasteBoxShape& shape) {
+  PasteBox box;
+  box.wraps = shape.wraps;
+  if (shape.wraps) box.row_chars = shape.row_chars;
+  return box;
 }
 
 // A single-line box takes the first line of what is pasted, as its own
 // paste does; what of it fits is what keeps the box within the list's limits,
 // each character charged as the list charges its GBK form.
-PasteFit FitWithinListLimits(std::u16string_view before, std::u16string_view clip,
-                             std::u16string_view after, const PasteBox& box) {
-  return FitPaste(before, box.wraps ? clip : FirstLine(clip), after, box, ListLimits::Default(),
-                  &win::IsGbkIdeograph);
+win::PasteKept FitWithinListLimits(std::u16string_view before, std::u16string_view clip,
+                                   std::u16string_view after, const win::PasteBoxShape& shape) {
+  const PasteFit fit = FitPaste(before, shape.wraps ? clip : FirstLine(clip), after,
+                                ModelBox(shape), ListLimits::Default(), &win::IsGbkIdeograph);
+  return {fit.units, fit.chars, fit.total_chars};
 }
 
-PastePieces PiecesOfPaste(std::u16string_view before, std::u16string_view kept,
-                          std::u16string_view after, const PasteBox& box) {
-  return PastePieceStops(before, kept, after, box, &win::KindOfUnit);
+win::PasteStops PiecesOfPaste(std::u16string_view before, std::u16string_view kept,
+                              std::u16string_view after, const win::PasteBoxShape& shape) {
+  PastePieces pieces = PastePieceStops(before, kept, after, ModelBox(shape), &win::KindOfUnit);
+  return {std::move(pieces.stops), pieces.relaid_whole, pieces.cost_per_piece};
 }
 
 constexpr win::PasteRules kPasteRules = {&FitWithinListLimits, &PiecesOfPaste, &TellPasteWasCut};

@@ -7,7 +7,7 @@
 #include "app/control_ids.h"
 #include "namelist/duplicate_removal.h"
 #include "namelist/paste_budget.h"
-#include "namelist/piece_plan.h"
+#include "common/piece_plan.h"
 #include "platform/char_kind.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"

@@ -47,10 +47,9 @@ struct ShowCostModel {
   // and the cube) go with the list box's rows over the box's own.
   static constexpr uint32_t kRowChars = 7;
 
-  // Whether a two-byte character with this first byte is an ideograph.
-  static constexpr bool IsIdeographLead(unsigned char lead) {
-    return (lead >= 0x81 && lead <= 0xA0) || (lead >= 0xB0 && lead <= 0xF7);
-  }
+  // Whether a two-byte character with this first byte is an ideograph to
+  // the model: GBK's rule (IsGbkIdeographLead).
+  static constexpr bool IsIdeographLead(unsigned char lead) { return IsGbkIdeographLead(lead); }
 
   // What the n+1-th character of a line adds to the cost of showing it: the
   // line's own cost with its first character, and the character's share of

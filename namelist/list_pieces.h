@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "namelist/piece_plan.h"
+#include "common/piece_plan.h"
 
 namespace tessavoid {
 

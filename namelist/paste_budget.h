@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "namelist/list_budget.h"
-#include "namelist/piece_plan.h"
+#include "common/piece_plan.h"
 
 namespace tessavoid {
 

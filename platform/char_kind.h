@@ -1,7 +1,7 @@
 // How well the list's cost models know a character of a Unicode text.
 #pragma once
 
-#include "namelist/piece_plan.h"
+#include "common/piece_plan.h"
 
 namespace tessavoid::win {
 

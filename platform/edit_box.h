@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "namelist/piece_plan.h"
+#include "common/piece_plan.h"
 #include "platform/stopwatch.h"
 
 namespace tessavoid::win {
@@ -31,7 +31,7 @@ void ReplaceAndShowEnd(HWND box, const std::wstring& wide);
 void ReplaceEndAndShowEnd(HWND box, size_t from, const std::wstring& wide);
 
 // Puts `text` into `box` in pieces at the caret, as `stops` and `plan` say
-// (namelist/piece_plan.h), timed by `clock`: the first piece in place of
+// (common/piece_plan.h), timed by `clock`: the first piece in place of
 // the box's selection; recorded
 // for undo when `undoable` (the box joins pieces that follow each other
 // into one step). Returns the stop up to which the text went in; the caret

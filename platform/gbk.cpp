@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "common/gbk_lead_byte.h"
-#include "namelist/list_budget.h"
 
 namespace tessavoid::win {
 
@@ -113,7 +112,7 @@ GbkForm GbkFormOf(char16_t unit) {
 
 bool IsGbkIdeograph(char16_t unit) {
   const GbkForm form = GbkFormOf(unit);
-  return form.exists && ShowCostModel::IsIdeographLead(form.lead) &&
+  return form.exists && IsGbkIdeographLead(form.lead) &&
          CanBeGbkTrailByte(form.trail);
 }
 

@@ -18,8 +18,8 @@ void ToWide(std::string_view gbk, std::wstring& out);
 std::string ToGbk(std::wstring_view wide);
 void ToGbk(std::wstring_view wide, std::string& out);
 
-// Whether the list's show-cost model takes `unit` for an ideograph: its
-// GBK form is two bytes with a first byte the model counts as one.
+// Whether `unit` is an ideograph by its GBK form: two bytes, the first of
+// which starts ideographs only (IsGbkIdeographLead).
 bool IsGbkIdeograph(char16_t unit);
 
 // The GBK form of one UTF-16 unit: one byte (trail 0) or two; none where

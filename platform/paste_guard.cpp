@@ -19,8 +19,8 @@ constexpr WPARAM kCtrlV = 0x16;
 std::u16string ToUtf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
 
 // The box's kind, and for a multi-line box its rows as they are now.
-PasteBox KindOf(HWND box, LONG style) {
-  PasteBox kind;
+PasteBoxShape KindOf(HWND box, LONG style) {
+  PasteBoxShape kind;
   kind.wraps = (style & ES_MULTILINE) != 0;
   if (kind.wraps) kind.row_chars = FullWidthCharsPerRow(box);
   return kind;
@@ -55,13 +55,13 @@ bool PasteWithinLimits(HWND box, const PasteRules& rules) {
     const Clipboard clipboard(box);
     if (!clipboard.GetText(clip_text)) return true;
   }
-  const PasteBox kind = KindOf(box, style);
+  const PasteBoxShape kind = KindOf(box, style);
   const std::u16string clip = ToUtf16(clip_text);
   std::wstring().swap(clip_text);
   const Around around = AroundSelection(box);
-  PasteFit fit = rules.judge(around.before(), clip, around.after(), kind);
+  PasteKept fit = rules.judge(around.before(), clip, around.after(), kind);
   const std::u16string_view kept = std::u16string_view(clip).substr(0, fit.units);
-  const PastePieces pieces = rules.pieces(around.before(), kept, around.after(), kind);
+  const PasteStops pieces = rules.pieces(around.before(), kept, around.after(), kind);
   PiecePlan plan = PiecePlan::Default();
   plan.relaid_whole = pieces.relaid_whole;
   plan.cost_per_piece = pieces.cost_per_piece;

@@ -1,4 +1,4 @@
-#include "namelist/piece_plan.h"
+#include "common/piece_plan.h"
 
 #include <gtest/gtest.h>
 

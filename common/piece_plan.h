@@ -2,10 +2,10 @@
 // itself: the text goes in in pieces, the clock is read between them, and
 // the text is cut where the time runs out.
 //
-// The cost models of the list (list_budget.h) and of pastes
-// (paste_budget.h) are fitted to the characters they were measured on;
-// other characters, or a font that lacks their glyphs, cost many times as
-// much. So the models only give a first estimate, with the characters they
+// The cost models of the list and of pastes (namelist/list_budget.h,
+// namelist/paste_budget.h) are fitted to the characters they were measured
+// on; other characters, or a font that lacks their glyphs, cost many times
+// as much. So the models only give a first estimate, with the characters they
 // know least charged the most (CharKind below): it decides whether a text
 // is cheap enough to go in at once, and how large the first piece is.
 // After that every piece is sized by what the pieces before it really took.
