@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/control_ids.h"
 #include "app/control_table.h"
 #include "platform/accessible_name.h"
 #include "platform/window_subclass.h"

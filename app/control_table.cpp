@@ -1,3 +1,5 @@
+// The table of controls checked as it compiles (every id its own, every tab
+// position held once), and a control's entry found by its id.
 #include "app/control_table.h"
 
 namespace tessavoid {

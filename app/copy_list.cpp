@@ -1,6 +1,6 @@
 #include "app/copy_list.h"
 
-#include "app/control_ids.h"
+#include "app/control_table.h"
 #include "platform/clipboard.h"
 #include "platform/edit_box.h"
 #include "platform/message_box.h"

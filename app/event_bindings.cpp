@@ -1,6 +1,6 @@
 #include "app/event_bindings.h"
 
-#include "app/control_ids.h"
+#include "app/control_table.h"
 #include "app/copy_list.h"
 #include "app/generate_list.h"
 #include "app/remove_duplicate_lines.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/control_ids.h"
+#include "app/control_table.h"
 #include "namelist/list_pieces.h"
 #include "namelist/name_generation.h"
 #include "common/piece_plan.h"

@@ -5,8 +5,8 @@
 
 #include "app/generate_list.h"
 #include "app/keyboard.h"
-#include "app/main_window.h"
 #include "app/program.h"
+#include "app/window_procedure.h"
 #include "platform/library.h"
 #include "platform/module_path.h"
 

@@ -1,203 +1,137 @@
+// The main window made from the table of controls: its class, icon and
+// creation, its controls' creation, places and font at a dpi.
 #include "app/main_window.h"
 
-#include <utility>
+#include <commctrl.h>
 
-#include "app/accessible_names.h"
-#include "app/control_factory.h"
-#include "app/control_ids.h"
-#include "app/label_drawing.h"
-#include "app/event_bindings.h"
-#include "app/keyboard.h"
-#include "app/main_window_class.h"
-#include "app/paste_limit.h"
-#include "app/program.h"
+#include "app/control_table.h"
+#include "platform/chinese_font.h"
 #include "platform/dpi.h"
+#include "platform/gbk.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
+#include "resources/resource_ids.h"
 
 namespace tessavoid {
 
 namespace {
 
-HWND g_main_window = nullptr;
-
-// The control that had the focus when the window was last deactivated,
-// disabled or minimized.
-HWND g_saved_focus = nullptr;
-// Minimized, and not restored yet.
-bool g_minimized = false;
-
-// The window's icon, the class's large and small icon at once. Of a size of
-// its own, so not shared (LR_SHARED is for standard sizes): the program owns
-// it and destroys it once its one window is gone, when no window of the
-// class is left to draw it.
-win::ScopedIcon g_icon;
-// The controls' font when it is made for the window's dpi; null while the
-// default GUI font serves as it is.
-win::ScopedFont g_font;
-
-// The window opens sized for the screen's dpi; the monitor that it is on
-// may have another. Then it takes its size at that dpi, centred.
-void FitToDpi(HWND window, UINT dpi) {
-  const RECT rect = MainWindowRect(dpi);
-  RECT now;
-  GetWindowRect(window, &now);
-  if (EqualRect(&rect, &now)) return;
-  win::MoveWindowTo(window, rect);
+bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC procedure, HICON icon) {
+  WNDCLASSEXW cls = {};
+  cls.cbSize = sizeof cls;
+  cls.lpfnWndProc = procedure;
+  cls.hInstance = instance;
+  cls.hIcon = icon;
+  cls.hIconSm = icon;
+  cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  cls.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
+  cls.lpszClassName = kMainWindowClass;
+  return RegisterClassExW(&cls) != 0;
 }
 
-LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
-  g_main_window = window;
-  const UINT dpi = win::WindowDpi(window);
-  g_font = MakeControlFont(dpi);
-  if (!CreateControls(window, create.hInstance, dpi, g_font.get())) return -1;
-  NameEditBoxes(window);
-  LimitPastes(window);
-  FitToDpi(window, dpi);
-  StartUp();
-  return 0;
-}
+struct ControlClass {
+  const wchar_t* class_name;
+  DWORD style;
+  DWORD ex_style;
+};
 
-// Moved to a monitor of another scale: the window takes the rectangle that
-// the system suggests, and the controls are laid out again from the table
-// with the font for the new dpi; the font made for the old one is freed.
-// Moving a control and changing its font keep its text, selection and
-// focus.
-LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
-  const UINT dpi = LOWORD(wparam);
-  const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
-  win::MoveWindowTo(window, suggested);
-  PlaceControls(window, dpi);
-  win::ScopedFont font = MakeControlFont(dpi);
-  SetControlFont(window, font.get());
-  g_font = std::move(font);
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-  return 0;
-}
-
-void OnCommand(HWND window, WPARAM wparam, LPARAM lparam) {
-  const HWND control = reinterpret_cast<HWND>(lparam);
-  if (control && HIWORD(wparam) == BN_CLICKED) RunClickHandler(window, GetDlgCtrlID(control));
-}
-
-// Edit boxes: black text on white.
-LRESULT OnCtlColorEdit(HDC dc) {
-  SetTextColor(dc, RGB(0, 0, 0));
-  SetBkColor(dc, RGB(255, 255, 255));
-  return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-}
-
-void RestoreFocus(HWND window) {
-  HWND target = g_saved_focus;
-  if (!target || !IsWindow(target) || GetParent(target) != window) {
-    target = FirstTabControl(window);
+ControlClass ClassOf(ControlKind kind) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  switch (kind) {
+    case ControlKind::kMultiLineEdit:
+      return {L"EDIT",
+              kChild | WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::kSingleLineEdit:
+      return {L"EDIT", kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::kLabel:
+    case ControlKind::kColumnLabel:
+      return {L"STATIC", kChild | SS_OWNERDRAW, 0};
+    case ControlKind::kPushButton:
+      return {L"BUTTON",
+              kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER | BS_MULTILINE, 0};
   }
-  if (target) SetFocus(target);
-}
-
-void SaveFocus(HWND window) {
-  HWND focus = GetFocus();
-  if (focus && IsChild(window, focus)) g_saved_focus = focus;
-}
-
-void OnActivate(HWND window, WPARAM wparam) {
-  if (LOWORD(wparam) == WA_INACTIVE) {
-    SaveFocus(window);
-  } else if (!HIWORD(wparam)) {  // not while minimized
-    RestoreFocus(window);
-  }
-}
-
-// A task-modal message box disables the window before it takes the
-// activation, and disabling may already take the focus from the child that
-// had it: remember that child here too.
-void OnEnable(HWND window, WPARAM enabled) {
-  if (!enabled) SaveFocus(window);
-}
-
-// Without a window manager a minimize does not deactivate the window, so
-// nothing else saves the focus then, and the restore gives the window the
-// focus that was saved last (before a message box, say). The focus is saved
-// as the window goes, and given back as it comes again when it is the
-// active window by then; otherwise its activation gives it back.
-LRESULT OnSysCommand(HWND window, WPARAM wparam, LPARAM lparam) {
-  if ((wparam & 0xFFF0) == SC_MINIMIZE) SaveFocus(window);
-  return DefWindowProcW(window, WM_SYSCOMMAND, wparam, lparam);
-}
-
-void OnSize(HWND window, WPARAM kind) {
-  if (kind == SIZE_MINIMIZED) {
-    SaveFocus(window);
-    g_minimized = true;
-  } else if (g_minimized) {
-    g_minimized = false;
-    if (GetActiveWindow() == window) RestoreFocus(window);
-  }
-}
-
-void OnDestroy() {
-  if (LoopEntered()) PostQuitMessage(0);
-}
-
-// The last message of the window: what it owned goes with it.
-LRESULT OnNcDestroy(HWND window, WPARAM wparam, LPARAM lparam) {
-  const LRESULT result = DefWindowProcW(window, WM_NCDESTROY, wparam, lparam);
-  g_icon.Reset();
-  g_font.Reset();
-  return result;
-}
-
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_CREATE:
-      return OnCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam));
-    case WM_COMMAND:
-      OnCommand(window, wparam, lparam);
-      return 0;
-    case WM_DRAWITEM:
-      DrawLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
-      return TRUE;
-    case WM_CTLCOLOREDIT:
-      return OnCtlColorEdit(reinterpret_cast<HDC>(wparam));
-    case WM_ACTIVATE:
-      OnActivate(window, wparam);
-      return 0;
-    case WM_ENABLE:
-      OnEnable(window, wparam);
-      return 0;
-    case WM_SETFOCUS:
-      RestoreFocus(window);
-      return 0;
-    case WM_SYSCOMMAND:
-      return OnSysCommand(window, wparam, lparam);
-    case WM_SIZE:
-      OnSize(window, wparam);
-      return 0;
-    case WM_DPICHANGED:
-      return OnDpiChanged(window, wparam, lparam);
-    case WM_DESTROY:
-      OnDestroy();
-      return 0;
-    case WM_NCDESTROY:
-      return OnNcDestroy(window, wparam, lparam);
-    default:
-      return DefWindowProcW(window, message, wparam, lparam);
-  }
+  return {L"STATIC", kChild, 0};
 }
 
 }  // namespace
 
-HWND MainWindow() { return g_main_window; }
+RECT MainWindowRect(UINT dpi) {
+  const int width = win::Scale(kMainWindowSpec.width, dpi);
+  const int height = win::Scale(kMainWindowSpec.height, dpi);
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  return {left, top, left + width, top + height};
+}
 
-HWND OpenMainWindow(HINSTANCE instance) {
-  // One image serves as both the large and the small icon. The window takes
-  // both from its class; setting them on the window as well would only make
-  // the system convert the image twice more.
-  g_icon.Reset(LoadAppIcon(instance));
-  HWND window = BuildMainWindow(instance, MainWindowProc, g_icon.get());
-  if (!window) return nullptr;
-  ShowMainWindow(window);
-  return window;
+RECT ControlRect(const ControlSpec& entry, UINT dpi) {
+  const int left = win::Scale(entry.left, dpi);
+  const int top = win::Scale(entry.top, dpi);
+  return {left, top, left + win::Scale(entry.width, dpi), top + win::Scale(entry.height, dpi)};
+}
+
+HICON LoadAppIcon(HINSTANCE instance) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON,
+                                       kAppIconWidth, kAppIconHeight, LR_DEFAULTCOLOR));
+}
+
+HWND BuildMainWindow(HINSTANCE instance, WNDPROC procedure, HICON icon) {
+  // Its buttons and boxes are of the common controls' classes, in the
+  // version the manifest asks for, registered before the window makes them.
+  const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&classes);
+  if (!RegisterMainWindowClass(instance, procedure, icon)) return nullptr;
+  const RECT rect = MainWindowRect(win::ScreenDpi());
+  return CreateWindowExW(0, kMainWindowClass, win::ToWide(kMainWindowSpec.caption).c_str(),
+                         kMainWindowStyle, rect.left, rect.top, rect.right - rect.left,
+                         rect.bottom - rect.top, nullptr, nullptr, instance, nullptr);
+}
+
+bool CreateControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font) {
+  for (const ControlSpec& entry : kControls) {
+    const ControlClass cls = ClassOf(entry.kind);
+    const RECT rect = ControlRect(entry, dpi);
+    HWND control = CreateWindowExW(
+        cls.ex_style, cls.class_name, win::ToWide(entry.text).c_str(), cls.style, rect.left,
+        rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
+    if (!control) return false;
+    if (IsEditKind(entry.kind)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+  }
+  SetControlFont(window, font);
+  return true;
+}
+
+void PlaceControls(HWND window, UINT dpi) {
+  for (const ControlSpec& entry : kControls) {
+    win::MoveWindowTo(GetDlgItem(window, entry.id), ControlRect(entry, dpi));
+  }
+}
+
+win::ScopedFont MakeControlFont(UINT dpi) {
+  LOGFONTW font = {};
+  GetObjectW(win::GuiFont(), sizeof font, &font);
+  // The stock font is made for the screen's dpi.
+  const UINT screen_dpi = win::ScreenDpi();
+  const LONG height = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(screen_dpi));
+  if (height == font.lfHeight) return win::ScopedFont();
+  font.lfHeight = height;
+  font.lfWidth = MulDiv(font.lfWidth, static_cast<int>(dpi), static_cast<int>(screen_dpi));
+  // A face that draws the texts at one size may not at another (a bitmap face).
+  const LOGFONTW chosen = win::WithChineseGlyphs(font);
+  return win::ScopedFont(CreateFontIndirectW(&chosen));
+}
+
+void SetControlFont(HWND window, HFONT font) {
+  const auto handle = reinterpret_cast<WPARAM>(font ? font : win::GuiFont());
+  for (const ControlSpec& entry : kControls) {
+    SendMessageW(GetDlgItem(window, entry.id), WM_SETFONT, handle, FALSE);
+  }
+}
+
+void ShowMainWindow(HWND window) {
+  ShowWindow(window, SW_SHOWNORMAL);
+  SetForegroundWindow(window);
 }
 
 }  // namespace tessavoid

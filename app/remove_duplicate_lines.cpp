@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/control_ids.h"
+#include "app/control_table.h"
 #include "namelist/duplicate_removal.h"
 #include "namelist/paste_budget.h"
 #include "common/piece_plan.h"

@@ -21,11 +21,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/control_factory.h"
-#include "app/control_ids.h"
-#include "app/label_drawing.h"
-#include "app/main_window_class.h"
 #include "app/control_table.h"
+#include "app/label_drawing.h"
+#include "app/main_window.h"
 #include "online/page_addresses.h"
 #include "platform/dpi.h"
 #include "platform/http_read.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/control_factory.h"
+#include "app/main_window.h"
 #include "harness.h"
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"

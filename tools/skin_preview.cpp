@@ -7,11 +7,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/control_factory.h"
-#include "app/control_ids.h"
-#include "app/label_drawing.h"
-#include "app/main_window_class.h"
 #include "app/control_table.h"
+#include "app/label_drawing.h"
+#include "app/main_window.h"
 #include "platform/dpi.h"
 #include "platform/edit_box.h"
 #include "platform/scoped_win.h"

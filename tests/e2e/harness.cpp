@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/control_ids.h"
+#include "app/control_table.h"
 #include "platform/clipboard.h"
 #include "platform/gbk.h"
 
