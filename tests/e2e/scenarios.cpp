@@ -27,6 +27,7 @@ const Scenario kScenarios[] = {
     {L"accessibility", AccessibilityScenario},
     {L"glyphs", GlyphScenario},
     {L"paste", PasteScenario},
+    {L"check-report", CheckReportScenario},
     {L"bench-generation", BenchGenerationScenario},
     {L"bench-limits", BenchLimitsScenario},
     {L"bench-paste", BenchPasteScenario},

@@ -49,6 +49,7 @@ void EngineScenario(const Context&);
 void AccessibilityScenario(const Context&);
 void GlyphScenario(const Context&);
 void PasteScenario(const Context&);
+void CheckReportScenario(const Context&);
 void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
 void BenchPasteScenario(const Context&);
