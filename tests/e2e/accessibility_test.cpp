@@ -107,17 +107,22 @@ void CheckOneIdentity(IAccessible& object, const std::string& name, const std::s
   if (services) {
     AccessiblePtr served;
     services->QueryService(IID_IAccessible, IID_IAccessible, served.ReceiveVoid());
-    CHECK_TRUE(served && Name(*served) == name, what + ": its IAccessible service is named " + name);
-    CHECK_TRUE(served && Identity(*served) == Identity(object),
+    CHECK_TRUE(served.get() != nullptr, what + ": answers the IAccessible service");
+    if (served) {
+      CHECK_EQ(Name(*served), name, what + ": its IAccessible service is named " + name);
+      CHECK_EQ(Identity(*served), Identity(object),
                what + ": its IAccessible service is the object itself");
+    }
   }
   tessavoid::win::ScopedComPtr<IOleWindow> window;
   if (FAILED(object.QueryInterface(IID_IOleWindow, window.ReceiveVoid()))) return;
   AccessiblePtr back;
   window->QueryInterface(IID_IAccessible, back.ReceiveVoid());
-  CHECK_TRUE(back && Name(*back) == name, what + ": the IAccessible of its IOleWindow is named " +
-                                              name);
-  CHECK_TRUE(Identity(*window) == Identity(object), what + ": its IOleWindow is the same object");
+  CHECK_TRUE(back.get() != nullptr, what + ": its IOleWindow answers IAccessible");
+  if (back) {
+    CHECK_EQ(Name(*back), name, what + ": the IAccessible of its IOleWindow is named " + name);
+  }
+  CHECK_EQ(Identity(*window), Identity(object), what + ": its IOleWindow is the same object");
 }
 
 void CheckBox(HWND main, const NameRow& row) {
@@ -128,15 +133,15 @@ void CheckBox(HWND main, const NameRow& row) {
   CHECK_TRUE(object.get() != nullptr, what + ": an accessible object");
   if (!object) return;
   const std::string name = Name(*object);
-  CHECK_TRUE(name == row.name, what + " is named " + row.name + ", not \"" + name + "\"");
-  CHECK_TRUE(Role(*object) == ROLE_SYSTEM_TEXT, what + " has the role of editable text");
-  CHECK_TRUE(Value(*object) == Text(box), what + ": its value is its text");
+  CHECK_EQ(name, row.name, what + " is named " + row.name + ", not \"" + name + "\"");
+  CHECK_EQ(Role(*object), ROLE_SYSTEM_TEXT, what + " has the role of editable text");
+  CHECK_EQ(Value(*object), Text(box), what + ": its value is its text");
   // The list box has the focus at start, and the state says so.
   const bool focused = (State(*object) & STATE_SYSTEM_FOCUSED) != 0;
-  CHECK_TRUE(focused == (row.box == ids::kNameList), what + ": focus state");
+  CHECK_EQ(focused, row.box == ids::kNameList, what + ": focus state");
   HWND window = nullptr;
   WindowFromAccessibleObject(object.get(), &window);
-  CHECK_TRUE(window == box, what + ": the object leads back to its window");
+  CHECK_EQ(window, box, what + ": the object leads back to its window");
   if (row.wrapped) CheckOneIdentity(*object, row.name, what);
 }
 
@@ -292,8 +297,8 @@ void CheckNoLeakInProgram(const App& app, bool leak) {
               " batch and the last: %lu -> %lu\n",
               kBatches * kBatchQueries, program_grown, host_grown, allowance,
               leak ? ", 1 KiB a query added" : "", handles_before, handles_after);
-  CHECK_TRUE(handles_before > 0, "the program's handles can be counted");
-  CHECK_TRUE(handles_after <= handles_before + 5, "handles stay flat over the queries");
+  CHECK_GT(handles_before, 0, "the program's handles can be counted");
+  CHECK_LE(handles_after, handles_before + 5, "handles stay flat over the queries");
   const bool within = program_grown <= host_grown + allowance;
   if (leak) {
     CHECK_TRUE(!within, "a leak of 1 KiB a query is more than COM's own cost");
@@ -320,7 +325,7 @@ void CheckWrapperFreedByLastRelease() {
     if (object->Release() == 0 && named) ++freed;
   }
   DestroyWindow(box);
-  CHECK_TRUE(freed == kQueries, "the wrapper is named and freed by the last Release, " +
+  CHECK_EQ(freed, kQueries, "the wrapper is named and freed by the last Release, " +
                                     std::to_string(freed) + " of " + std::to_string(kQueries));
 }
 

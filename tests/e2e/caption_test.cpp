@@ -35,11 +35,13 @@ void CheckMinimizedBar(HWND main) {
   GetWindowRect(main, &bar);
   const Picture picture = Capture(bar);
   if (picture.height < 8 || picture.width < 40) return Check(false, "the minimized bar is on the screen");
-  CHECK_TRUE(RunsInRow(picture, 0) == 0 && RunsInRow(picture, picture.height - 1) == 0,
-             "the minimized bar's edges are whole, nothing drawn over them");
+  CHECK_EQ(RunsInRow(picture, 0), 0,
+           "the minimized bar's top edge is whole, nothing drawn over it");
+  CHECK_EQ(RunsInRow(picture, picture.height - 1), 0,
+           "the minimized bar's bottom edge is whole, nothing drawn over it");
   int most = 0;
   for (int y = 1; y + 1 < picture.height; ++y) most = std::max(most, RunsInRow(picture, y));
-  CHECK_TRUE(most >= 8, "the minimized bar shows its icon and title (" + std::to_string(most) +
+  CHECK_GE(most, 8, "the minimized bar shows its icon and title (" + std::to_string(most) +
                             " pieces across a row at most)");
 }
 
@@ -55,13 +57,15 @@ void CaptionScenario(const Context& context) {
   CHECK_TRUE(FindHit(main, HTCLOSE, close), "the caption has a close button");
   CHECK_TRUE(FindHit(main, HTMINBUTTON, minimize), "and a minimize button");
   CHECK_TRUE(FindHit(main, HTMAXBUTTON, maximize), "and the maximize button, shown disabled");
-  CHECK_TRUE(minimize.x < maximize.x && maximize.x < close.x, "minimize, maximize, close in order");
+  CHECK_LT(minimize.x, maximize.x, "minimize, maximize, close in order");
+  CHECK_LT(maximize.x, close.x, "minimize, maximize, close in order");
 
   ClickAt(maximize);
   Settle(main, 200);
   RECT r;
   GetWindowRect(main, &r);
-  CHECK_TRUE(!IsZoomed(main) && r.right - r.left == 377, "the disabled maximize button does nothing");
+  CHECK_TRUE(!IsZoomed(main), "the disabled maximize button does nothing");
+  CHECK_EQ(r.right - r.left, 377, "the disabled maximize button leaves the width");
 
   ClickAt(minimize);
   CHECK_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }), "a click on minimize minimizes");
@@ -72,7 +76,7 @@ void CaptionScenario(const Context& context) {
   app.Activate();
   FindHit(main, HTCLOSE, close);
   ClickAt(close);
-  CHECK_TRUE(app.WaitExit(10000) == 0, "a click on close ends with exit code 0");
+  CHECK_EQ(app.WaitExit(10000), 0, "a click on close ends with exit code 0");
 }
 
 }  // namespace e2e

@@ -63,8 +63,8 @@ void ComparedValues() {
   CHECK_EQ(std::wstring(L"ab"), L"ab", "a wide text and a literal");
   CHECK_EQ((RECT{1, 2, 3, 4}), (RECT{1, 2, 3, 4}), "rectangles compare by their sides");
   CHECK_NE((RECT{1, 2, 3, 4}), (RECT{1, 2, 3, 5}), "rectangles compare by their sides");
-  CHECK_TRUE(!Compared(Comparison::kEq, 1, 2) && Compared(Comparison::kGe, 2, 2) &&
-                 !Compared(Comparison::kGt, 2, 2) && Compared(Comparison::kLe, 1, 2),
+  CHECK_TRUE(!Compared<Comparison::kEq>(1, 2) && Compared<Comparison::kGe>(2, 2) &&
+                 !Compared<Comparison::kGt>(2, 2) && Compared<Comparison::kLe>(1, 2),
              "the comparisons say what their names say");
   int evaluated = 0;
   CHECK_EQ(++evaluated, 1, "the value got is evaluated once");

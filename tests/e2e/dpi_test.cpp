@@ -251,13 +251,13 @@ void GenerateAndCopy(App& app, UINT dpi) {
   SetText(app.Control(ids::kCharsBox), "2");
   ClickAndWait(app.Control(ids::kGenerateButton));
   const std::string list = Text(app.Control(ids::kNameList));
-  CHECK_TRUE(Lines(list).size() == 5, "generates five names" + At(dpi));
+  CHECK_EQ(Lines(list).size(), 5, "generates five names" + At(dpi));
   Click(app.Control(ids::kCopyButton));
   HWND box = app.WaitMessageBox("信息：");
   CHECK_TRUE(box != nullptr, "copying shows its message" + At(dpi));
   if (!box) return;
   Settle(box, 300);
-  CHECK_TRUE(MessageBoxWideText(box) == L"复制成功！", "copying succeeds" + At(dpi));
+  CHECK_EQ(MessageBoxWideText(box), L"复制成功！", "copying succeeds" + At(dpi));
   const POINT main_frame = FrameOffset(app.window()), box_frame = FrameOffset(box);
   CHECK_TRUE(main_frame.x == box_frame.x && main_frame.y == box_frame.y,
              "the message box's frame and caption are the window's" + At(dpi) + ": " +
@@ -295,6 +295,11 @@ struct BoxState {
   }
 };
 
+std::string Shown(const BoxState& state) {
+  return "{texts " + ShownItems(state.texts) + ", selections " + ShownItems(state.selections) +
+         ", focus " + ShownAddress(state.focus) + "}";
+}
+
 BoxState StateOf(const App& app) {
   BoxState state{{}, {}, app.Focus()};
   for (size_t i = 0; i < kExpectedCount; ++i) {
@@ -319,7 +324,7 @@ void MoveBetweenMonitors(App& app, UINT dpi, UINT other) {
   SendMessageW(app.Control(ids::kCharacterSetBox), EM_SETSEL, 4, 12);
   SendMessageW(app.Control(ids::kCountBox), EM_SETSEL, 1, 1);
   const BoxState before = StateOf(app);
-  CHECK_TRUE(before.focus == app.Control(ids::kCountBox), "the focus is in 编辑框个数");
+  CHECK_EQ(before.focus, app.Control(ids::kCountBox), "the focus is in 编辑框个数");
 
   RECT start;
   GetWindowRect(main, &start);
@@ -329,17 +334,17 @@ void MoveBetweenMonitors(App& app, UINT dpi, UINT other) {
   SendDpiChanged(app, other, moved);
   RECT r;
   GetWindowRect(main, &r);
-  CHECK_TRUE(EqualRect(&r, &moved) != FALSE,
-             "moved to " + std::to_string(other) + " dpi, the window takes the suggested rectangle" +
+  CHECK_EQ(r, moved,
+           "moved to " + std::to_string(other) + " dpi, the window takes the suggested rectangle" +
                  Describe(r));
-  CHECK_TRUE(StateOf(app) == before, "the boxes keep their texts, selections and the focus" +
+  CHECK_EQ(StateOf(app), before, "the boxes keep their texts, selections and the focus" +
                                          At(other));
   CheckControls(app, other);
 
   SendDpiChanged(app, dpi, start);
   GetWindowRect(main, &r);
-  CHECK_TRUE(EqualRect(&r, &start) != FALSE, "moved back, the window is where it was");
-  CHECK_TRUE(StateOf(app) == before, "the boxes keep their texts, selections and the focus" +
+  CHECK_EQ(r, start, "moved back, the window is where it was");
+  CHECK_EQ(StateOf(app), before, "the boxes keep their texts, selections and the focus" +
                                          At(dpi));
   CheckControls(app, dpi);
 }
@@ -354,10 +359,10 @@ void CheckManifest(const std::wstring& exe) {
     }
     FreeLibrary(image);
   }
-  CHECK_TRUE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>") != std::string::npos,
-             "the manifest asks for PerMonitorV2, falling back to PerMonitor");
-  CHECK_TRUE(manifest.find(">true/pm</dpiAware>") != std::string::npos,
-             "and dpiAware true/pm for Windows 7 and 8.1");
+  CHECK_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos,
+           "the manifest asks for PerMonitorV2, falling back to PerMonitor");
+  CHECK_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos,
+           "and dpiAware true/pm for Windows 7 and 8.1");
 }
 
 // This process is aware of each monitor's dpi (its manifest), as the
@@ -382,8 +387,8 @@ void DpiScenario(const Context& context) {
   const UINT dpi = static_cast<UINT>(std::stoi(context.args.at(0)));
   CHECK_TRUE(DriverIsPerMonitorAware(), "the driver is aware of each monitor's dpi");
   const UINT screen = tessavoid::win::ScreenDpi();
-  CHECK_TRUE(screen == dpi,
-             "the screen is" + At(dpi) + " (seen: " + std::to_string(screen) + ")");
+  CHECK_EQ(screen, dpi,
+           "the screen is" + At(dpi) + " (seen: " + std::to_string(screen) + ")");
   if (screen != dpi) return;
   CheckManifest(context.exe);
 
@@ -400,7 +405,7 @@ void DpiScenario(const Context& context) {
   POINT close = {};
   CHECK_TRUE(FindHit(main, HTCLOSE, close), "the caption has its close button" + At(dpi));
   ClickAt(close);
-  CHECK_TRUE(app.WaitExit(10000) == 0, "a click on close ends with exit code 0" + At(dpi));
+  CHECK_EQ(app.WaitExit(10000), 0, "a click on close ends with exit code 0" + At(dpi));
 }
 
 }  // namespace e2e

@@ -39,11 +39,12 @@ void EngineScenario(const Context& context) {
   const COLORREF plain = GetSysColor(COLOR_3DFACE);
   const COLORREF dressed = ShownColour(preview, context.args.at(1), ran);
   CHECK_TRUE(ran, "the preview runs with a good skin");
-  CHECK_TRUE(dressed != plain && dressed != CLR_INVALID, "a good skin dresses the window");
+  CHECK_NE(dressed, plain, "a good skin dresses the window");
+  CHECK_NE(dressed, CLR_INVALID, "a good skin dresses the window");
   for (size_t i = 2; i < context.args.size(); ++i) {
     const COLORREF shown = ShownColour(preview, context.args[i], ran);
     CHECK_TRUE(ran, "a malformed skin crashes nothing");
-    CHECK_TRUE(shown == plain, "a malformed skin leaves the window unskinned");
+    CHECK_EQ(shown, plain, "a malformed skin leaves the window unskinned");
   }
 }
 

@@ -9,7 +9,7 @@ void ExitScenario(const Context& context) {
     App app(context.exe);
     if (!app.WaitWindow()) return Check(false, "the main window appears");
     PostMessageW(app.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    CHECK_TRUE(app.WaitExit() == 0, "the close button ends with exit code 0");
+    CHECK_EQ(app.WaitExit(), 0, "the close button ends with exit code 0");
   }
   {
     // Started from another folder: it still runs, and ends the same way.
@@ -20,9 +20,9 @@ void ExitScenario(const Context& context) {
     SetText(app.Control(ids::kCountBox), "2");
     SetText(app.Control(ids::kCharsBox), "2");
     ClickAndWait(app.Control(ids::kGenerateButton));
-    CHECK_TRUE(Lines(Text(app.Control(ids::kNameList))).size() == 2, "generates");
+    CHECK_EQ(Lines(Text(app.Control(ids::kNameList))).size(), 2, "generates");
     PostMessageW(app.window(), WM_CLOSE, 0, 0);
-    CHECK_TRUE(app.WaitExit() == 0, "exit code 0 after use");
+    CHECK_EQ(app.WaitExit(), 0, "exit code 0 after use");
   }
 }
 

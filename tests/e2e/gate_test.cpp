@@ -19,7 +19,7 @@ void GatePassScenario(const Context& context) {
                         std::to_string(GetTickCount() - started) + " ms)");
   if (!app.window()) return;
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
-  CHECK_TRUE(app.WaitExit() == 0, "exit code 0");
+  CHECK_EQ(app.WaitExit(), 0, "exit code 0");
 }
 
 // args: optionally a file to write "shown" into the moment the update
@@ -56,9 +56,9 @@ void GateFailScenario(const Context& context) {
   const DWORD waited = GetTickCount() - started;
   CHECK_TRUE(box != nullptr, "the update message appears");
   if (!box) return;
-  CHECK_TRUE(waited <= kOutcomeWithinMs,
-             "it appears within 30 s, whatever the server does (" + std::to_string(waited) + " ms)");
-  CHECK_TRUE(MessageBoxWideText(box) == L"该版本已更新，请重新下载！", "it reads 该版本已更新，请重新下载！");
+  CHECK_LE(waited, kOutcomeWithinMs,
+           "it appears within 30 s, whatever the server does (" + std::to_string(waited) + " ms)");
+  CHECK_EQ(MessageBoxWideText(box), L"该版本已更新，请重新下载！", "it reads 该版本已更新，请重新下载！");
   CHECK_TRUE(GetWindow(box, GW_OWNER) == nullptr, "the message box has no owner");
   if (watch_memory) {
     CHECK_TRUE(process.valid(), "the program's memory can be read");
@@ -67,7 +67,7 @@ void GateFailScenario(const Context& context) {
       return false;
     }, 5000);
     std::printf("committed memory at most %lu MiB\n", static_cast<unsigned long>(most >> 20));
-    CHECK_TRUE(most <= memory_bound, "its committed memory stays within " +
+    CHECK_LE(most, memory_bound, "its committed memory stays within " +
                                          std::to_string(memory_bound >> 20) + " MiB (at most " +
                                          std::to_string(most >> 20) + " MiB)");
   } else if (!context.args.empty()) {
@@ -81,7 +81,7 @@ void GateFailScenario(const Context& context) {
   }
   PressOk(box);
   const DWORD code = app.WaitExit();
-  CHECK_TRUE(code == 0, "after OK the program ends with exit code 0 (" + std::to_string(code) + ")");
+  CHECK_EQ(code, 0, "after OK the program ends with exit code 0 (" + std::to_string(code) + ")");
   HWND main = FindWindowW(tessavoid::kMainWindowClass, nullptr);
   CHECK_TRUE(!window_seen && !(main && IsWindowVisible(main)), "the main window never appears");
 }

@@ -70,8 +70,10 @@ void GenerationScenario(const Context& context) {
   const Boxes b = BoxesOf(app);
 
   std::wstring list = Generate(b, "3", "2", L"");
-  CHECK_TRUE(list.size() == 12 && Lines(list).size() == 3 && list.substr(10) == L"\r\n",
-             "3 names of 2 characters, every line ended by CR LF");
+  CHECK_EQ(Lines(list).size(), 3, "3 names of 2 characters, every line ended by CR LF");
+  if (CHECK_EQ(list.size(), 12, "3 names of 2 characters, every line ended by CR LF")) {
+    CHECK_EQ(list.substr(10), L"\r\n", "the last line ended by CR LF");
+  }
   CHECK_TRUE(AllUnitsFrom(list, kDefaultUnits, 2), "an empty custom set draws from the built-in set");
 
   struct CountCase {
@@ -81,11 +83,11 @@ void GenerationScenario(const Context& context) {
                 {" 5", 5},  {"5abc", 5}, {"１２", 12}};
   for (const CountCase& c : counts) {
     list = Generate(b, c.text, "1", L"");
-    CHECK_TRUE(Lines(list).size() == c.names, std::string("count text \"") + c.text + "\"");
+    CHECK_EQ(Lines(list).size(), c.names, std::string("count text \"") + c.text + "\"");
   }
 
   list = Generate(b, "4", "0", L"");
-  CHECK_TRUE(list == L"\r\n\r\n\r\n\r\n", "names of zero characters are empty lines");
+  CHECK_EQ(list, L"\r\n\r\n\r\n\r\n", "names of zero characters are empty lines");
   list = Generate(b, "0", "3", L"");
   CHECK_TRUE(list.empty(), "a count of 0 empties the list");
 
@@ -118,9 +120,11 @@ void GenerationScenario(const Context& context) {
     if (box) PressOk(box);
     list = WideText(b.list);
     const size_t names = std::strtoul(c.count, nullptr, 10);
-    CHECK_TRUE(Lines(list).size() == names && Count(list, L"\r\n") == names &&
-                   Count(list, L"\n") == names && Count(list, L"\r") == names,
-               tessavoid::win::ToGbk(what) + ": every name made, each on a line ended by CR LF");
+    const std::string lines = tessavoid::win::ToGbk(what) + ": every name made, each on a line";
+    CHECK_EQ(Lines(list).size(), names, lines);
+    CHECK_EQ(Count(list, L"\r\n"), names, lines + " ended by CR LF");
+    CHECK_EQ(Count(list, L"\n"), names, lines + ", no LF elsewhere");
+    CHECK_EQ(Count(list, L"\r"), names, lines + ", no CR elsewhere");
     if (c.line) {
       bool all = true;
       for (const std::wstring& line : Lines(list)) all = all && line == c.line;
@@ -133,8 +137,9 @@ void GenerationScenario(const Context& context) {
     if (line == L"c") ++c_count;
     if (line == L"ab") ++ab_count;
   }
-  CHECK_TRUE(c_count + ab_count == 400 && c_count > 60 && c_count < 200,
-             "the set abc gives ab and c, c about half as often");
+  CHECK_EQ(c_count + ab_count, 400, "the set abc gives ab and c");
+  CHECK_GT(c_count, 60, "c about half as often as ab");
+  CHECK_LT(c_count, 200, "c about half as often as ab");
   // Units that are half characters join as the bytes do: "a萌月b" is the
   // units a+C3, C8 D4 and C2+b, and a name drawn as units 1, 2, 3 reads
   // a萌月b again. Among 300 names one is drawn so but for a chance of 1e-5.
@@ -142,8 +147,9 @@ void GenerationScenario(const Context& context) {
   list = Generate(b, "300", "3", L"a萌月b");
   bool joined = false;
   for (const std::wstring& line : Lines(list)) joined = joined || line == L"a萌月b";
-  CHECK_TRUE(Lines(list).size() == 300 && Count(list, L"\n") == 300 && joined,
-             "half characters join across units");
+  CHECK_EQ(Lines(list).size(), 300, "half characters join across units");
+  CHECK_EQ(Count(list, L"\n"), 300, "half characters join across units");
+  CHECK_TRUE(joined, "half characters join across units");
 
   // Longer than 32,767 bytes: 10,000 names stand in the box whole, and the
   // box is left as the appends would leave it: caret at the end, end in view,
@@ -151,12 +157,14 @@ void GenerationScenario(const Context& context) {
   SendMessageW(b.list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"typed"));
   list = Generate(b, "10000", "2", L"");
   const std::wstring first = list;
-  CHECK_TRUE(list.size() == 40000 && Lines(list).size() == 10000, "10,000 names stand whole");
+  CHECK_EQ(list.size(), 40000, "10,000 names stand whole");
+  CHECK_EQ(Lines(list).size(), 10000, "10,000 names stand whole");
   CHECK_TRUE(AllUnitsFrom(list, kDefaultUnits, 2), "10,000 names from the set");
   DWORD start = 0, end = 0;
   SendMessageW(b.list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  CHECK_TRUE(start == list.size() && end == list.size(), "caret at the end, nothing selected");
-  CHECK_TRUE(SendMessageW(b.list, EM_GETFIRSTVISIBLELINE, 0, 0) > 9000, "the end is in view");
+  CHECK_EQ(start, list.size(), "caret at the end, nothing selected");
+  CHECK_EQ(end, list.size(), "caret at the end, nothing selected");
+  CHECK_GT(SendMessageW(b.list, EM_GETFIRSTVISIBLELINE, 0, 0), 9000, "the end is in view");
   CHECK_TRUE(!SendMessageW(b.list, EM_CANUNDO, 0, 0), "the list is not recorded for undo");
 
   // Counts past what the box can show in good time: the list stops at its
@@ -178,13 +186,13 @@ void GenerationScenario(const Context& context) {
     if (!box) continue;
     list = WideText(b.list);
     const size_t names = Lines(list).size();
-    CHECK_TRUE(MessageBoxWideText(box) ==
-                   L"列表已达上限，只生成了前 " + std::to_wstring(names) + L" 个名字。",
-               what + "it names the names made (" + std::to_string(names) + ")");
+    CHECK_EQ(MessageBoxWideText(box),
+             L"列表已达上限，只生成了前 " + std::to_wstring(names) + L" 个名字。",
+             what + "it names the names made (" + std::to_string(names) + ")");
     // The box's own count has one line more: the empty one after the last
     // line end.
-    CHECK_TRUE(static_cast<size_t>(SendMessageW(b.list, EM_GETLINECOUNT, 0, 0)) == names + 1,
-               what + "the box holds as many lines");
+    CHECK_EQ(static_cast<size_t>(SendMessageW(b.list, EM_GETLINECOUNT, 0, 0)), names + 1,
+             what + "the box holds as many lines");
     if (c.some_names) {
       const size_t chars = std::strtoul(c.chars, nullptr, 10);
       CHECK_TRUE(names > 0 && list.substr(list.size() - 2) == L"\r\n" &&
@@ -240,17 +248,19 @@ void GenerationScenario(const Context& context) {
     DWORD from = 0, to = 0;
     SendMessageW(b.list, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
     const auto rows = SendMessageW(b.list, EM_GETLINECOUNT, 0, 0);
-    CHECK_TRUE(from == list.size() && to == list.size() && !SendMessageW(b.list, EM_CANUNDO, 0, 0) &&
-                   SendMessageW(b.list, EM_GETFIRSTVISIBLELINE, 0, 0) + 30 >= rows,
-               what + "caret at the end, nothing selected, the end in view, nothing to undo");
+    CHECK_EQ(from, list.size(), what + "caret at the end, nothing selected");
+    CHECK_EQ(to, list.size(), what + "caret at the end, nothing selected");
+    CHECK_TRUE(!SendMessageW(b.list, EM_CANUNDO, 0, 0), what + "nothing to undo");
+    CHECK_GE(SendMessageW(b.list, EM_GETFIRSTVISIBLELINE, 0, 0) + 30, rows,
+             what + "the end in view");
     if (std::strcmp(c.count, "1") == 0 && !box) {
-      CHECK_TRUE(lines.size() == 1, what + "one name, no message");
+      CHECK_EQ(lines.size(), 1, what + "one name, no message");
     } else {
       CHECK_TRUE(box != nullptr, what + "a message box tells of the limit");
       if (box) {
-        CHECK_TRUE(MessageBoxWideText(box) ==
-                       L"列表已达上限，只生成了前 " + std::to_wstring(lines.size()) + L" 个名字。",
-                   what + "it names the names in the box (" + std::to_string(lines.size()) + ")");
+        CHECK_EQ(MessageBoxWideText(box),
+                 L"列表已达上限，只生成了前 " + std::to_wstring(lines.size()) + L" 个名字。",
+                 what + "it names the names in the box (" + std::to_string(lines.size()) + ")");
       }
     }
     CloseNoticeAndJoin(box, sender);
@@ -258,10 +268,11 @@ void GenerationScenario(const Context& context) {
 
   // Two lists in a row differ: the generator is seeded once, not per click.
   const std::wstring again = Generate(b, "10000", "2", L"");
-  CHECK_TRUE(again.size() == first.size() && again != first, "the next click draws on");
+  CHECK_EQ(again.size(), first.size(), "the next click draws as many");
+  CHECK_NE(again, first, "the next click draws on");
 
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
-  CHECK_TRUE(app.WaitExit() == 0, "exit code 0");
+  CHECK_EQ(app.WaitExit(), 0, "exit code 0");
 }
 
 }  // namespace e2e

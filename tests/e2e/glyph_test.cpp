@@ -284,7 +284,7 @@ void CheckFatalBoxText(const Context& context, UINT dpi) {
   CheckMessageText(box, dpi, "the fatal-error box's text");
   CheckMessageButton(box, dpi, "the fatal-error box's button");
   PressOk(box);
-  CHECK_TRUE(app.WaitExit() == 0xFFFFFFFFu, "the fatal error ends the program");
+  CHECK_EQ(app.WaitExit(), 0xFFFFFFFFu, "the fatal error ends the program");
 }
 
 }  // namespace
@@ -303,12 +303,12 @@ void GlyphScenario(const Context& context) {
   Settle(window);
   TypeText(L"TessavoID 0123456789 \x840c\x6708 xyz");
   Settle(window);
-  CHECK_TRUE(WideText(app.Control(kCharacterSetBox)) == L"TessavoID 0123456789 \x840c\x6708 xyz",
-             "the character set box holds what was typed");
+  CHECK_EQ(WideText(app.Control(kCharacterSetBox)), L"TessavoID 0123456789 \x840c\x6708 xyz",
+           "the character set box holds what was typed");
   SetText(app.Control(kCountBox), "12");
   SetText(app.Control(kCharsBox), "3");
   ClickAndWait(app.Control(kGenerateButton));
-  CHECK_TRUE(Lines(Text(app.Control(kNameList))).size() >= 12, "a list is generated");
+  CHECK_GE(Lines(Text(app.Control(kNameList))).size(), 12, "a list is generated");
 
   const struct {
     int id;
@@ -354,8 +354,8 @@ void GlyphScenario(const Context& context) {
   CHECK_TRUE(box != nullptr, "the limit's message box opens");
   if (!box) return;
   Settle(box, 300);
-  CHECK_TRUE(MessageBoxText(box).find(" 0 ") != std::string::npos,
-             "the message tells the count: " + MessageBoxText(box));
+  CHECK_NE(MessageBoxText(box).find(" 0 "), std::string::npos,
+           "the message tells the count: " + MessageBoxText(box));
   CheckMessageText(box, dpi, "the message box's text");
   CheckDrawsCharacters(CaptionText(box), "the message box's caption");
   CheckMessageButton(box, dpi, "the message box's button");

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/scoped_win.h"
@@ -29,8 +30,8 @@ int Failures();
 // evaluated once; integers compare by their values, whatever their types'
 // signedness. Each gives back whether the check held.
 #define E2E_COMPARE(op, got, expected, what)                                            \
-  ::e2e::CheckCompared(::e2e::Comparison::op, (got), (expected), #got, #expected,       \
-                       std::string(what), __FILE__, __LINE__)
+  ::e2e::CheckCompared<::e2e::Comparison::op>((got), (expected), #got, #expected,       \
+                                             std::string(what), __FILE__, __LINE__)
 #define CHECK_EQ(got, expected, what) E2E_COMPARE(kEq, got, expected, what)
 #define CHECK_NE(got, expected, what) E2E_COMPARE(kNe, got, expected, what)
 #define CHECK_LT(got, expected, what) E2E_COMPARE(kLt, got, expected, what)
@@ -59,14 +60,22 @@ std::string Shown(const SIZE& s);
 template <typename T>
 std::string Shown(const T& value);
 
-template <typename T>
-std::string ShownItems(const std::vector<T>& items) {
+template <typename K, typename V>
+std::string Shown(const std::pair<K, V>& item) {
+  return Shown(item.first) + ": " + Shown(item.second);
+}
+
+// A vector's or a map's size and its first 8 items.
+template <typename Items>
+std::string ShownItems(const Items& items) {
   constexpr size_t kMost = 8;
   std::string shown = "{" + std::to_string(items.size()) + " items";
-  for (size_t i = 0; i < items.size() && i < kMost; ++i) {
-    shown += (i ? ", " : ": ") + Shown(items[i]);
+  size_t i = 0;
+  for (const auto& item : items) {
+    if (i == kMost) return shown + ", ...}";
+    shown += (i++ ? ", " : ": ") + Shown(item);
   }
-  return shown + (items.size() > kMost ? ", ...}" : "}");
+  return shown + "}";
 }
 
 template <typename T>
@@ -102,8 +111,8 @@ std::string Shown(const T& value) {
 }
 
 // Whether `got` stands to `expected` as the comparison says.
-template <typename A, typename B>
-bool Compared(Comparison c, const A& got, const B& expected) {
+template <Comparison c, typename A, typename B>
+bool Compared(const A& got, const B& expected) {
   constexpr Comparison kEq = Comparison::kEq, kNe = Comparison::kNe, kLt = Comparison::kLt,
                        kLe = Comparison::kLe, kGt = Comparison::kGt, kGe = Comparison::kGe;
   if constexpr (std::is_integral_v<A> && std::is_integral_v<B> && !std::is_same_v<A, bool> &&
@@ -120,30 +129,25 @@ bool Compared(Comparison c, const A& got, const B& expected) {
     const bool equal = a_negative == b_negative &&
                        static_cast<unsigned long long>(got) ==
                            static_cast<unsigned long long>(expected);
-    switch (c) {
-      case kEq: return equal;
-      case kNe: return !equal;
-      case kLt: return less;
-      case kLe: return less || equal;
-      case kGt: return !less && !equal;
-      case kGe: return !less;
-    }
-    return false;
+    if constexpr (c == kEq) return equal;
+    if constexpr (c == kNe) return !equal;
+    if constexpr (c == kLt) return less;
+    if constexpr (c == kLe) return less || equal;
+    if constexpr (c == kGt) return !less && !equal;
+    if constexpr (c == kGe) return !less;
   } else if constexpr (std::is_same_v<A, RECT> || std::is_same_v<A, POINT> ||
                        std::is_same_v<A, SIZE>) {
-    static_assert(std::is_same_v<A, B>, "a RECT, POINT or SIZE is compared with its like");
+    static_assert(std::is_same_v<A, B> && (c == kEq || c == kNe),
+                  "a RECT, POINT or SIZE is the same as its like or not");
     const bool equal = std::memcmp(&got, &expected, sizeof got) == 0;
-    return c == kNe ? !equal : c == kEq && equal;
+    return c == kEq ? equal : !equal;
   } else {
-    switch (c) {
-      case kEq: return got == expected;
-      case kNe: return got != expected;
-      case kLt: return got < expected;
-      case kLe: return got <= expected;
-      case kGt: return got > expected;
-      case kGe: return got >= expected;
-    }
-    return false;
+    if constexpr (c == kEq) return got == expected;
+    if constexpr (c == kNe) return got != expected;
+    if constexpr (c == kLt) return got < expected;
+    if constexpr (c == kLe) return got <= expected;
+    if constexpr (c == kGt) return got > expected;
+    if constexpr (c == kGe) return got >= expected;
   }
 }
 
@@ -155,11 +159,11 @@ void ReportComparison(Comparison c, const char* got_text, const std::string& got
 std::string ComparisonReport(Comparison c, const char* got_text, const std::string& got,
                              const char* expected_text, const std::string& expected);
 
-template <typename A, typename B>
-bool CheckCompared(Comparison c, const A& got, const B& expected, const char* got_text,
+template <Comparison c, typename A, typename B>
+bool CheckCompared(const A& got, const B& expected, const char* got_text,
                    const char* expected_text, const std::string& what, const char* file,
                    int line) {
-  const bool ok = Compared(c, got, expected);
+  const bool ok = Compared<c>(got, expected);
   Check(ok, what, file, line);
   if (!ok) ReportComparison(c, got_text, Shown(got), expected_text, Shown(expected));
   return ok;

@@ -38,7 +38,7 @@ void EscCloses(const Context& context, int tabs, const char* where) {
   for (int i = 0; i < tabs; ++i) PressKey(VK_TAB);
   Settle(app.window());
   PressKey(VK_ESCAPE);
-  CHECK_TRUE(app.WaitExit(10000) == 0, std::string("Esc in ") + where + " closes with exit code 0");
+  CHECK_EQ(app.WaitExit(10000), 0, std::string("Esc in ") + where + " closes with exit code 0");
 }
 
 // Tab until `id` has the focus, a round of the tab list at most.
@@ -113,11 +113,11 @@ void KeyboardScenario(const Context& context) {
     PressKey(VK_RETURN);
     TypeText(L"c");
     Settle(app.window());
-    CHECK_TRUE(WideText(list) == L"ab\r\nc", "Enter in the list box inserts a line break");
+    CHECK_EQ(WideText(list), L"ab\r\nc", "Enter in the list box inserts a line break");
     PressKey(VK_TAB);
     PressKey(VK_TAB, true);
     Settle(app.window());
-    CHECK_TRUE(WideText(list) == L"ab\r\nc", "Tab inserts no tab character");
+    CHECK_EQ(WideText(list), L"ab\r\nc", "Tab inserts no tab character");
 
     // Enter in a count box neither moves the focus nor clicks 按钮1.
     SetText(app.Control(ids::kCountBox), "2");
@@ -128,8 +128,8 @@ void KeyboardScenario(const Context& context) {
     CHECK_TRUE(FocusBecomes(app, ids::kCountBox), "at 编辑框个数");
     PressKey(VK_RETURN);
     Settle(app.window(), 300);
-    CHECK_TRUE(app.Focus() == app.Control(ids::kCountBox),
-               "Enter in 编辑框个数 keeps the focus");
+    CHECK_EQ(app.Focus(), app.Control(ids::kCountBox),
+             "Enter in 编辑框个数 keeps the focus");
     CHECK_TRUE(WideText(list).empty(), "Enter in 编辑框个数 clicks nothing");
     // The space bar clicks the focused button.
     PressKey(VK_TAB);
@@ -138,7 +138,8 @@ void KeyboardScenario(const Context& context) {
     Settle(app.window(), 300);
     CHECK_TRUE(WideText(list).empty(), "Enter on 按钮1 clicks nothing");
     PressKey(VK_SPACE);
-    CHECK_TRUE(WaitFor([&] { return Lines(Text(list)).size() == 2; }), "the space bar clicks 按钮1");
+    WaitFor([&] { return Lines(Text(list)).size() == 2; });
+    CHECK_EQ(Lines(Text(list)).size(), 2, "the space bar clicks 按钮1");
 
     // Typing into a count box is what the next click reads.
     PressKey(VK_TAB, true);
@@ -146,7 +147,8 @@ void KeyboardScenario(const Context& context) {
     TypeText(L"7");  // Tab selected the whole text, so this replaces it
     PressKey(VK_TAB);
     PressKey(VK_SPACE);
-    CHECK_TRUE(WaitFor([&] { return Lines(Text(list)).size() == 7; }), "typed count 7 gives 7 names");
+    WaitFor([&] { return Lines(Text(list)).size() == 7; });
+    CHECK_EQ(Lines(Text(list)).size(), 7, "typed count 7 gives 7 names");
 
     // The focus comes back to 按钮1 after another window was active.
     HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
@@ -160,7 +162,7 @@ void KeyboardScenario(const Context& context) {
     DestroyWindow(other);
 
     PressKey(VK_F4, false, false, /*alt=*/true);
-    CHECK_TRUE(app.WaitExit(10000) == 0, "Alt+F4 closes with exit code 0");
+    CHECK_EQ(app.WaitExit(10000), 0, "Alt+F4 closes with exit code 0");
   }
   EscCloses(context, 0, "编辑框生成列表");
   EscCloses(context, 2, "编辑框个数");
@@ -211,7 +213,7 @@ void MinimizeFocusScenario(const Context& context) {
                "the focus is back in " + what + "; it is at " + NameOf(app, app.Focus()));
   }
   SendMessageW(main, WM_CLOSE, 0, 0);
-  CHECK_TRUE(app.WaitExit(10000) == 0, "closes with exit code 0");
+  CHECK_EQ(app.WaitExit(10000), 0, "closes with exit code 0");
 }
 
 }  // namespace e2e

@@ -47,12 +47,12 @@ void CheckControl(HWND main, const Expected& entry) {
   HWND control = GetDlgItem(main, entry.id);
   CHECK_TRUE(control != nullptr, name + " exists with its id");
   if (!control) return;
-  CHECK_TRUE(GetWindowLongPtrW(control, GWLP_ID) == entry.id, name + " GWLP_ID");
+  CHECK_EQ(GetWindowLongPtrW(control, GWLP_ID), entry.id, name + " GWLP_ID");
 
   const KindExpectation want = ExpectationFor(entry.kind);
   wchar_t class_name[64];
   GetClassNameW(control, class_name, 64);
-  CHECK_TRUE(_wcsicmp(class_name, want.class_name) == 0, name + " class");
+  CHECK_EQ(_wcsicmp(class_name, want.class_name), 0, name + " class");
 
   RECT rect;
   GetWindowRect(control, &rect);
@@ -60,17 +60,19 @@ void CheckControl(HWND main, const Expected& entry) {
   char where[128];
   std::snprintf(where, sizeof where, " at %ld,%ld size %ldx%ld", rect.left, rect.top,
                 rect.right - rect.left, rect.bottom - rect.top);
-  CHECK_TRUE(rect.left == entry.left && rect.top == entry.top &&
-                 rect.right - rect.left == entry.width && rect.bottom - rect.top == entry.height,
-             name + " place and size" + where);
+  const std::string placed = name + " place and size" + where;
+  CHECK_EQ(rect.left, entry.left, placed);
+  CHECK_EQ(rect.top, entry.top, placed);
+  CHECK_EQ(rect.right - rect.left, entry.width, placed);
+  CHECK_EQ(rect.bottom - rect.top, entry.height, placed);
 
   const DWORD style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
   const DWORD ex_style = static_cast<DWORD>(GetWindowLongW(control, GWL_EXSTYLE));
-  CHECK_TRUE((style & want.style_set) == want.style_set, name + " has its styles");
-  CHECK_TRUE((style & want.style_clear) == 0, name + " lacks the styles it must not have");
-  CHECK_TRUE((ex_style & want.ex_style_set) == want.ex_style_set, name + " border");
+  CHECK_EQ(style & want.style_set, want.style_set, name + " has its styles");
+  CHECK_EQ(style & want.style_clear, 0, name + " lacks the styles it must not have");
+  CHECK_EQ(ex_style & want.ex_style_set, want.ex_style_set, name + " border");
   CHECK_TRUE(IsWindowEnabled(control), name + " enabled");
-  CHECK_TRUE(Text(control) == entry.text, name + " initial text");
+  CHECK_EQ(Text(control), entry.text, name + " initial text");
 
   if (entry.kind == ControlKind::kMultiLineEdit || entry.kind == ControlKind::kSingleLineEdit) {
     DWORD start = 1, end = 1;
@@ -78,9 +80,12 @@ void CheckControl(HWND main, const Expected& entry) {
                  reinterpret_cast<LPARAM>(&end));
     const bool is_list = entry.id == ids::kNameList;
     // The list box is focused at start; the others keep the caret at the start.
-    if (!is_list) CHECK_TRUE(start == 0 && end == 0, name + " caret at the start");
+    if (!is_list) {
+      CHECK_EQ(start, 0, name + " caret at the start");
+      CHECK_EQ(end, 0, name + " nothing selected");
+    }
     const LRESULT limit = SendMessageW(control, EM_GETLIMITTEXT, 0, 0);
-    CHECK_TRUE(static_cast<DWORD>(limit) >= 0x7FFFFFFE, name + " has no length limit (" + std::to_string(limit) + ")");
+    CHECK_GE(static_cast<DWORD>(limit), 0x7FFFFFFE, name + " has no length limit");
   }
 }
 
@@ -96,17 +101,19 @@ void LayoutScenario(const Context& context) {
   GetWindowRect(main, &rect);
   const int left = (GetSystemMetrics(SM_CXSCREEN) - 377) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - 308) / 2;
-  CHECK_TRUE(rect.right - rect.left == 377 && rect.bottom - rect.top == 308, "outer size 377x308");
-  CHECK_TRUE(rect.left == left && rect.top == top, "centred on the screen");
-  CHECK_TRUE(WideText(main) == L"TessavoID生成V1.0", "caption is the program title");
+  CHECK_EQ(rect.right - rect.left, 377, "outer size 377x308");
+  CHECK_EQ(rect.bottom - rect.top, 308, "outer size 377x308");
+  CHECK_EQ(rect.left, left, "centred on the screen");
+  CHECK_EQ(rect.top, top, "centred on the screen");
+  CHECK_EQ(WideText(main), L"TessavoID生成V1.0", "caption is the program title");
 
   const DWORD style = static_cast<DWORD>(GetWindowLongW(main, GWL_STYLE));
-  CHECK_TRUE((style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)) == (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
-             "title bar, system menu and minimize button");
-  CHECK_TRUE((style & (WS_THICKFRAME | WS_MAXIMIZEBOX)) == 0, "no sizing frame, no maximize");
+  const DWORD caption = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  CHECK_EQ(style & caption, caption, "title bar, system menu and minimize button");
+  CHECK_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0, "no sizing frame, no maximize");
   CHECK_TRUE(!IsIconic(main) && !IsZoomed(main), "normal state at start");
   CHECK_TRUE(GetWindow(main, GW_OWNER) == nullptr, "no owner, so it has a taskbar button");
-  CHECK_TRUE((GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0, "not always on top");
+  CHECK_EQ(GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST, 0, "not always on top");
   CHECK_TRUE(GetMenu(main) == nullptr, "no menu bar");
 
   // The executable carries the icon: one image of 110x120, 32 bits per pixel.
@@ -118,23 +125,27 @@ void LayoutScenario(const Context& context) {
   BITMAP color = {};
   const bool icon_ok = icon && GetIconInfo(icon, &info) && info.hbmColor &&
                        GetObjectW(info.hbmColor, sizeof color, &color);
-  CHECK_TRUE(icon_ok && color.bmWidth == 110 && color.bmHeight == 120 && color.bmBitsPixel == 32,
-             "the application icon is 110x120 with 32 bits per pixel");
+  CHECK_TRUE(icon_ok, "the application icon is there");
+  if (icon_ok) {
+    CHECK_EQ(color.bmWidth, 110, "the application icon is 110x120 with 32 bits per pixel");
+    CHECK_EQ(color.bmHeight, 120, "the application icon is 110x120 with 32 bits per pixel");
+    CHECK_EQ(color.bmBitsPixel, 32, "the application icon is 110x120 with 32 bits per pixel");
+  }
   if (image) FreeLibrary(image);
 
   // The children stand in their order of creation.
   size_t count = 0;
   for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (count < kExpectedCount) {
-      CHECK_TRUE(GetDlgCtrlID(child) == kExpected[count].id,
-                 std::string(kExpected[count].name) + " is created in its turn");
+      CHECK_EQ(GetDlgCtrlID(child), kExpected[count].id,
+               std::string(kExpected[count].name) + " is created in its turn");
     }
     ++count;
   }
-  CHECK_TRUE(count == kExpectedCount, "exactly eleven controls");
+  CHECK_EQ(count, kExpectedCount, "exactly eleven controls");
   for (size_t i = 0; i < kExpectedCount; ++i) CheckControl(main, kExpected[i]);
 
-  CHECK_TRUE(app.Focus() == app.Control(ids::kNameList), "the focus starts in the list box");
+  CHECK_EQ(app.Focus(), app.Control(ids::kNameList), "the focus starts in the list box");
   // Tab walks the tab list in the order of the tab positions, back to the start.
   app.Activate();
   for (int position = 2; position <= kTabStops + 1; ++position) {
@@ -153,17 +164,18 @@ void LayoutScenario(const Context& context) {
   SendMessageW(main, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(rect.left + 100, rect.top + 10));
   Settle(main);
   GetWindowRect(main, &rect);
-  CHECK_TRUE(!IsZoomed(main) && rect.right - rect.left == 377, "maximizing is not offered");
+  CHECK_TRUE(!IsZoomed(main), "maximizing is not offered");
+  CHECK_EQ(rect.right - rect.left, 377, "maximizing leaves the width");
   // Minimize and restore keep the boxes' contents.
   SetText(app.Control(ids::kCharsBox), "7");
   SendMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   CHECK_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }), "minimizes");
   SendMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
   CHECK_TRUE(WaitFor([&] { return !IsIconic(main); }), "restores");
-  CHECK_TRUE(WideText(app.Control(ids::kCharsBox)) == L"7", "restoring keeps the boxes");
+  CHECK_EQ(WideText(app.Control(ids::kCharsBox)), L"7", "restoring keeps the boxes");
 
   PostMessageW(main, WM_CLOSE, 0, 0);
-  CHECK_TRUE(app.WaitExit() == 0, "closing exits with code 0");
+  CHECK_EQ(app.WaitExit(), 0, "closing exits with code 0");
 }
 
 }  // namespace e2e

@@ -56,7 +56,7 @@ std::wstring CopyAndAnswer(App& app) {
   const std::wstring message = MessageBoxWideText(box);
   const LONG style = GetWindowLongW(box, GWL_STYLE);
   CHECK_TRUE(GetWindow(box, GW_OWNER) == nullptr, "the message box has no owner");
-  CHECK_TRUE((style & WS_VISIBLE) != 0, "the message box is shown");
+  CHECK_NE(style & WS_VISIBLE, 0, "the message box is shown");
   CHECK_TRUE(!IsWindowEnabled(app.window()), "the main window takes no input while it is open");
   PressOk(box);
   WaitFor([&] { return !IsWindow(box); });
@@ -118,11 +118,12 @@ void ListButtonsScenario(const Context& context) {
     SendMessageW(list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.typed));
     ClickAndWait(app.Control(ids::kRemoveDuplicatesButton));
     const std::wstring shown = WideText(list);
-    CHECK_TRUE(shown == c.unique, "duplicates and empty lines go, order stays: " +
+    CHECK_EQ(shown, c.unique, "duplicates and empty lines go, order stays: " +
                                       std::to_string(Lines(shown).size()) + " lines");
     DWORD start = 0, end = 0;
     SendMessageW(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    CHECK_TRUE(start == shown.size() && end == shown.size(), "caret at the end of the rebuilt list");
+    CHECK_EQ(start, shown.size(), "caret at the end of the rebuilt list");
+    CHECK_EQ(end, shown.size(), "nothing selected in the rebuilt list");
     CHECK_TRUE(!SendMessageW(list, EM_CANUNDO, 0, 0), "the rebuilt list is not recorded for undo");
   }
 
@@ -133,10 +134,10 @@ void ListButtonsScenario(const Context& context) {
   const std::wstring generated = WideText(list);
   ClickAndWait(app.Control(ids::kRemoveDuplicatesButton));
   const std::wstring unique = WideText(list);
-  CHECK_TRUE(unique == FirstOfEachLine(generated), "a generated list is rebuilt");
-  CHECK_TRUE(Lines(unique).size() == 25, "3000 one-character names give the 25 distinct characters");
+  CHECK_EQ(unique, FirstOfEachLine(generated), "a generated list is rebuilt");
+  CHECK_EQ(Lines(unique).size(), 25, "3000 one-character names give the 25 distinct characters");
   ClickAndWait(app.Control(ids::kRemoveDuplicatesButton));
-  CHECK_TRUE(WideText(list) == unique, "a second click changes nothing");
+  CHECK_EQ(WideText(list), unique, "a second click changes nothing");
 
   // Copy: CF_UNICODETEXT is the box's own text, CF_TEXT its GBK bytes with
   // "?" where GBK has no character.
@@ -154,22 +155,26 @@ void ListButtonsScenario(const Context& context) {
   };
   for (const CopyCase& c : copies) {
     SetWideText(list, c.shown);
-    CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copy reports success");
+    CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copy reports success");
     const ClipboardContent content = ReadClipboard(own);
-    CHECK_TRUE(content.has_text && content.text == c.gbk, std::string("CF_TEXT holds ") + c.gbk);
-    CHECK_TRUE(content.unicode == c.shown, std::string("CF_UNICODETEXT holds the box's text, ") + c.gbk);
+    CHECK_TRUE(content.has_text, std::string("CF_TEXT holds ") + c.gbk);
+    CHECK_EQ(content.text, c.gbk, std::string("CF_TEXT holds ") + c.gbk);
+    CHECK_EQ(content.unicode, c.shown,
+             std::string("CF_UNICODETEXT holds the box's text, ") + c.gbk);
   }
   SetText(app.Control(ids::kCountBox), "50");
   SetText(app.Control(ids::kCharsBox), "3");
   ClickAndWait(app.Control(ids::kGenerateButton));
   const std::wstring names = WideText(list);
-  CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copy reports success");
+  CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copy reports success");
   ClipboardContent content = ReadClipboard(own);
-  CHECK_TRUE(content.has_text && FromCodePage936(content.text) == names,
-             "CF_TEXT holds the generated list in GBK");
-  CHECK_TRUE(content.text.size() == 50 * 8 && content.text.substr(content.text.size() - 2) == "\r\n",
+  CHECK_TRUE(content.has_text, "CF_TEXT holds the generated list in GBK");
+  CHECK_EQ(FromCodePage936(content.text), names, "CF_TEXT holds the generated list in GBK");
+  if (CHECK_EQ(content.text.size(), 50 * 8, "the copied text holds 50 names of 8 bytes")) {
+    CHECK_EQ(content.text.substr(content.text.size() - 2), "\r\n",
              "the copied text ends with CR LF after the last name");
-  CHECK_TRUE(content.unicode == names, "CF_UNICODETEXT holds the box's text");
+  }
+  CHECK_EQ(content.unicode, names, "CF_UNICODETEXT holds the box's text");
 
   // The largest list, at the list's limit: 524,288 empty lines, the most
   // units a list holds (2 MiB in UTF-16, past what Wine 10 lets a reply
@@ -182,15 +187,15 @@ void ListButtonsScenario(const Context& context) {
     WaitFor([&] { return !IsWindow(limit); });
   }
   const std::wstring largest = WideText(list);
-  CHECK_TRUE(largest.size() == 1u << 20, "2147483647 names of 0 make 524,288 empty lines");
-  CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copying the largest list reports success");
+  CHECK_EQ(largest.size(), 1u << 20, "2147483647 names of 0 make 524,288 empty lines");
+  CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copying the largest list reports success");
   content = ReadClipboard(own);
-  CHECK_TRUE(content.unicode == largest,
-             "CF_UNICODETEXT holds the whole largest list (" +
-                 std::to_string(content.unicode.size()) + " units)");
-  CHECK_TRUE(content.has_text && content.text == std::string(largest.begin(), largest.end()),
-             "CF_TEXT holds the whole largest list (" + std::to_string(content.text.size()) +
-                 " bytes)");
+  CHECK_EQ(content.unicode, largest,
+           "CF_UNICODETEXT holds the whole largest list (" +
+               std::to_string(content.unicode.size()) + " units)");
+  CHECK_TRUE(content.has_text, "CF_TEXT holds the whole largest list");
+  CHECK_EQ(content.text, std::string(largest.begin(), largest.end()),
+           "CF_TEXT holds the whole largest list");
 
   // After the message box the window has the keyboard again, with the focus
   // where it was: Tab moves it as it does before the box.
@@ -201,9 +206,10 @@ void ListButtonsScenario(const Context& context) {
   HWND after_tab = app.Focus();
   PressKey(VK_TAB, /*shift=*/true);
   Settle(app.window());
-  CHECK_TRUE(before != nullptr && after_tab != before && app.Focus() == before,
-             "Tab and Shift+Tab move the focus before the box");
-  CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copy reports success");
+  CHECK_TRUE(before != nullptr, "Tab and Shift+Tab move the focus before the box");
+  CHECK_NE(after_tab, before, "Tab moves the focus before the box");
+  CHECK_EQ(app.Focus(), before, "Shift+Tab moves it back before the box");
+  CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copy reports success");
   CHECK_TRUE(WaitFor([&] { return GetForegroundWindow() == app.window(); }, 3000),
              "the main window is active again after the box");
   CHECK_TRUE(WaitFor([&] { return app.Focus() == before; }, 3000),
@@ -213,7 +219,7 @@ void ListButtonsScenario(const Context& context) {
              "Tab after the box moves the focus as before it");
 
   SetText(list, "");
-  CHECK_TRUE(CopyAndAnswer(app) == L"复制成功！", "copying an empty list succeeds");
+  CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copying an empty list succeeds");
   content = ReadClipboard(own);
   CHECK_TRUE(content.has_text && content.text.empty(), "the clipboard holds the empty text");
 
@@ -221,10 +227,10 @@ void ListButtonsScenario(const Context& context) {
   PutOnClipboard(own, "kept");
   CHECK_TRUE(OpenClipboard(own) != FALSE, "the test holds the clipboard");
   SetText(list, "new");
-  CHECK_TRUE(CopyAndAnswer(app) == L"复制失败", "a held clipboard gives 复制失败");
+  CHECK_EQ(CopyAndAnswer(app), L"复制失败", "a held clipboard gives 复制失败");
   CloseClipboard();
   content = ReadClipboard(own);
-  CHECK_TRUE(content.text == "kept", "the held clipboard keeps its content");
+  CHECK_EQ(content.text, "kept", "the held clipboard keeps its content");
   DestroyWindow(own);
 
   // The forum button opens the forum page through the shell, every click.
@@ -248,7 +254,7 @@ void ListButtonsScenario(const Context& context) {
   }
 
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
-  CHECK_TRUE(app.WaitExit() == 0, "exit code 0");
+  CHECK_EQ(app.WaitExit(), 0, "exit code 0");
 }
 
 }  // namespace e2e

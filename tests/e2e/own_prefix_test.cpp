@@ -44,16 +44,16 @@ void OwnPrefixScenario(const Context& context) {
                              nullptr, nullptr, nullptr);
   Click(app.Control(ids::kCopyButton));
   HWND box = app.WaitMessageBox("信息：");
-  CHECK_TRUE(box && MessageBoxWideText(box) == L"复制成功！", "复制 reports 复制成功！");
+  CHECK_EQ(MessageBoxWideText(box), L"复制成功！", "复制 reports 复制成功！");
   if (box) {
     PressOk(box);
     WaitFor([&] { return !IsWindow(box); });
   }
-  CHECK_TRUE(ClipboardUnicodeText(own) == list, "the clipboard holds the list");
+  CHECK_EQ(ClipboardUnicodeText(own), list, "the clipboard holds the list");
   DestroyWindow(own);
 
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
-  CHECK_TRUE(app.WaitExit() == 0, "closed with exit code 0");
+  CHECK_EQ(app.WaitExit(), 0, "closed with exit code 0");
 }
 
 }  // namespace e2e

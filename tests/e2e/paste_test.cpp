@@ -111,13 +111,13 @@ void PasteScenario(const Context& context) {
       const std::string what = std::string(c.name) + ", " + NameOf(way) + ": ";
       CHECK_TRUE(PutOnClipboard(small), what + "the clipboard takes the text");
       FocusEmptied(app, c.box);
-      CHECK_TRUE(app.Focus() == c.box, what + "the box has the focus");
+      CHECK_EQ(app.Focus(), c.box, what + "the box has the focus");
       CHECK_TRUE(Paste(app, c.box, way), what + "the paste is made");
       Settle(app.window());
       HWND message = app.WaitMessageBox("信息：", 300);
       CHECK_TRUE(message == nullptr, what + "no message");
       if (message) PressOk(message);
-      CHECK_TRUE(WideText(c.box) == c.expected, what + "the text goes in whole");
+      CHECK_EQ(WideText(c.box), c.expected, what + "the text goes in whole");
       // The box's own paste ran: its undo takes the text out again. (Wine's
       // box keeps no undo of a paste made by Shift+Insert or its menu, with
       // or without the guard.)
@@ -171,13 +171,13 @@ void PasteScenario(const Context& context) {
     if (!message) continue;
     const std::wstring held = WideText(c.box);
     const bool whole_chars = !held.empty() && !(held.back() >= 0xD800 && held.back() <= 0xDBFF);
-    CHECK_TRUE(c.text.compare(0, held.size(), held) == 0 && whole_chars &&
-                   held.size() < c.text.size(),
-               what + "the box holds a start of the text, whole characters");
-    CHECK_TRUE(MessageBoxWideText(message) == L"粘贴的文字太长，只粘贴了前 " +
-                                                  std::to_wstring(CharsOf(held)) +
-                                                  L" 个字符（共 500000 个）。",
-               what + "the message tells the cut (" + std::to_string(CharsOf(held)) + ")");
+    CHECK_EQ(c.text.substr(0, held.size()), held, what + "the box holds a start of the text");
+    CHECK_TRUE(whole_chars, what + "the box holds whole characters");
+    CHECK_LT(held.size(), c.text.size(), what + "the box holds less than the text");
+    CHECK_EQ(MessageBoxWideText(message),
+             L"粘贴的文字太长，只粘贴了前 " + std::to_wstring(CharsOf(held)) +
+                 L" 个字符（共 500000 个）。",
+             what + "the message tells the cut (" + std::to_string(CharsOf(held)) + ")");
     PressOk(message);
     WaitFor([&] { return !IsWindow(message); });
     CHECK_TRUE(WaitFor([&] { return app.Focus() == c.box; }, 3000), what + "the focus is back");
@@ -188,8 +188,8 @@ void PasteScenario(const Context& context) {
     } else {
       // A long run of digits is laid out again after the key, for seconds.
       TypeText(L"x");
-      CHECK_TRUE(WaitFor([&] { return WideText(c.box) == held + L"x"; }, 15000),
-                 what + "a key typed after it goes in");
+      WaitFor([&] { return WideText(c.box) == held + L"x"; }, 15000);
+      CHECK_EQ(WideText(c.box), held + L"x", what + "a key typed after it goes in");
     }
   }
 
@@ -239,16 +239,16 @@ void PasteScenario(const Context& context) {
                 SecondsBetween(start, end), CharsOf(held));
     std::fflush(stdout);
     const bool whole_chars = held.empty() || !(held.back() >= 0xD800 && held.back() <= 0xDBFF);
-    CHECK_TRUE(c.text.compare(0, held.size(), held) == 0 && whole_chars,
-               what + "the box holds a start of the text, whole characters (" +
-                   std::to_string(CharsOf(held)) + ")");
+    CHECK_EQ(c.text.substr(0, held.size()), held, what + "the box holds a start of the text");
+    CHECK_TRUE(whole_chars, what + "the box holds whole characters (" +
+                                std::to_string(CharsOf(held)) + ")");
     if (message) {
-      CHECK_TRUE(MessageBoxWideText(message) == L"粘贴的文字太长，只粘贴了前 " +
-                                                    std::to_wstring(CharsOf(held)) + L" 个字符（共 " +
-                                                    std::to_wstring(CharsOf(c.text)) + L" 个）。",
-                 what + "the message tells the cut (" + std::to_string(CharsOf(held)) + ")");
+      CHECK_EQ(MessageBoxWideText(message),
+               L"粘贴的文字太长，只粘贴了前 " + std::to_wstring(CharsOf(held)) + L" 个字符（共 " +
+                   std::to_wstring(CharsOf(c.text)) + L" 个）。",
+               what + "the message tells the cut (" + std::to_string(CharsOf(held)) + ")");
     } else {
-      CHECK_TRUE(held == c.text, what + "with no message, all of it went in");
+      CHECK_EQ(held, c.text, what + "with no message, all of it went in");
     }
     CloseNoticeAndJoin(message, sender);
     SendMessageW(c.box, EM_UNDO, 0, 0);
@@ -275,16 +275,17 @@ void PasteScenario(const Context& context) {
                 SecondsBetween(start, end), rebuilt.size(), line.size() + 2);
     std::fflush(stdout);
     if (message) {
-      CHECK_TRUE(rebuilt.empty() && MessageBoxWideText(message) == L"列表已达上限，只生成了前 0 个名字。",
-                 what + "the line that did not go in is told");
+      CHECK_EQ(rebuilt, L"", what + "the line does not go in");
+      CHECK_EQ(MessageBoxWideText(message), L"列表已达上限，只生成了前 0 个名字。",
+               what + "the line that did not go in is told");
     } else {
-      CHECK_TRUE(rebuilt == line + L"\r\n", what + "the line stands whole");
+      CHECK_EQ(rebuilt, line + L"\r\n", what + "the line stands whole");
     }
     CloseNoticeAndJoin(message, sender);
   }
 
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
-  CHECK_TRUE(app.WaitExit() == 0, "exit code 0");
+  CHECK_EQ(app.WaitExit(), 0, "exit code 0");
 }
 
 }  // namespace e2e

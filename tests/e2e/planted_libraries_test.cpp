@@ -52,22 +52,23 @@ void PlantedLibrariesScenario(const Context& context) {
     SetText(app.Control(ids::kCharsBox), "2");
     ClickAndWait(app.Control(ids::kGenerateButton));
     const std::wstring list = WideText(app.Control(ids::kNameList));
-    CHECK_TRUE(Lines(Text(app.Control(ids::kNameList))).size() == 5, "five names made");
+    CHECK_EQ(Lines(Text(app.Control(ids::kNameList))).size(), 5, "five names made");
     Click(app.Control(ids::kCopyButton));
     HWND box = app.WaitMessageBox("信息：");
     CHECK_TRUE(box != nullptr, "the copy is confirmed");
     if (box) PressOk(box);
-    CHECK_TRUE(!list.empty() && ClipboardUnicodeText(app.window()) == list, "the list is on the clipboard");
-    CHECK_TRUE(AccessibleName(app.Control(ids::kCountBox)) == "个数",
-               "the count box is named for a screen reader");
+    CHECK_TRUE(!list.empty(), "there is a list");
+    CHECK_EQ(ClipboardUnicodeText(app.window()), list, "the list is on the clipboard");
+    CHECK_EQ(AccessibleName(app.Control(ids::kCountBox)), "个数",
+             "the count box is named for a screen reader");
     PostMessageW(app.window(), WM_CLOSE, 0, 0);
-    CHECK_TRUE(app.WaitExit() == 0, "closed with exit code 0");
+    CHECK_EQ(app.WaitExit(), 0, "closed with exit code 0");
   }
 
   for (const std::wstring& library : context.args) {
     const std::wstring marker = folder + L"\\" + FileName(library) + L".loaded";
-    CHECK_TRUE(GetFileAttributesW(marker.c_str()) == INVALID_FILE_ATTRIBUTES,
-               "the planted " + tessavoid::win::ToGbk(FileName(library)) + " is never loaded");
+    CHECK_EQ(GetFileAttributesW(marker.c_str()), INVALID_FILE_ATTRIBUTES,
+             "the planted " + tessavoid::win::ToGbk(FileName(library)) + " is never loaded");
   }
 }
 

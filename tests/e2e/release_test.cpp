@@ -30,20 +30,21 @@ void ReleaseScenario(const Context& context) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length);
-    CHECK_TRUE(fixed && fixed->dwFileVersionMS == 0x00010000 && fixed->dwFileVersionLS == 0,
-               "file version 1.0.0.0");
-    for (const wchar_t* block : {L"080404b0", L"040904b0"}) {
-      CHECK_TRUE(VersionString(data, block, L"ProductName") == L"TessavoID", "product name");
-      CHECK_TRUE(VersionString(data, block, L"OriginalFilename") == L"TessavoID.exe",
-                 "original file name");
-      CHECK_TRUE(VersionString(data, block, L"FileVersion") == L"1.0.0.0", "version text");
+    CHECK_TRUE(fixed, "the fixed file version is there");
+    if (fixed) {
+      CHECK_EQ(fixed->dwFileVersionMS, 0x00010000u, "file version 1.0.0.0");
+      CHECK_EQ(fixed->dwFileVersionLS, 0u, "file version 1.0.0.0");
     }
-    CHECK_TRUE(VersionString(data, L"080404b0", L"FileDescription") ==
-                   tessavoid::win::ToWide("TessavoID 随机昵称生成器"),
-               "Chinese file description");
-    CHECK_TRUE(VersionString(data, L"040904b0", L"FileDescription") ==
-                   L"TessavoID random nickname generator",
-               "English file description");
+    for (const wchar_t* block : {L"080404b0", L"040904b0"}) {
+      CHECK_EQ(VersionString(data, block, L"ProductName"), L"TessavoID", "product name");
+      CHECK_EQ(VersionString(data, block, L"OriginalFilename"), L"TessavoID.exe",
+               "original file name");
+      CHECK_EQ(VersionString(data, block, L"FileVersion"), L"1.0.0.0", "version text");
+    }
+    CHECK_EQ(VersionString(data, L"080404b0", L"FileDescription"),
+             tessavoid::win::ToWide("TessavoID 随机昵称生成器"), "Chinese file description");
+    CHECK_EQ(VersionString(data, L"040904b0", L"FileDescription"),
+             L"TessavoID random nickname generator", "English file description");
   }
 
   App app(context.exe);
@@ -54,7 +55,7 @@ void ReleaseScenario(const Context& context) {
   CHECK_TRUE(engine != INVALID_FILE_ATTRIBUTES && (engine & FILE_ATTRIBUTE_HIDDEN),
              "the first start wrote the hidden SkinH_EL.dll beside it");
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
-  CHECK_TRUE(app.WaitExit() == 0, "closed with exit code 0");
+  CHECK_EQ(app.WaitExit(), 0, "closed with exit code 0");
 }
 
 }  // namespace e2e

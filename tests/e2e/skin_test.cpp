@@ -125,7 +125,7 @@ void StartAndClose(const std::wstring& exe, const char* when) {
   CHECK_TRUE(app.WaitWindow() != nullptr, std::string(when) + ": the window appears");
   if (!app.window()) return;
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
-  CHECK_TRUE(app.WaitExit() == 0, std::string(when) + ": exit code 0");
+  CHECK_EQ(app.WaitExit(), 0, std::string(when) + ": exit code 0");
 }
 
 // Starts the program (in `working_dir` when given), expects the fatal-error
@@ -146,9 +146,9 @@ void ExpectFatal(const Context& context, const std::string& report, const char* 
   CHECK_TRUE(!window_seen, std::string(when) + ": the main window never appears");
   if (!box) return;
   const std::string text = MessageBoxText(box);
-  CHECK_TRUE(Lines(text) == Lines(report), std::string(when) + ": the box reads " + report);
+  CHECK_EQ(Lines(text), Lines(report), std::string(when) + ": the box reads " + report);
   PressOk(box);
-  CHECK_TRUE(app.WaitExit() == 0xFFFFFFFFu, std::string(when) + ": exit code 0xFFFFFFFF");
+  CHECK_EQ(app.WaitExit(), 0xFFFFFFFFu, std::string(when) + ": exit code 0xFFFFFFFF");
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ void SkinDeployScenario(const Context& context) {
   const std::wstring engine = EngineBeside(context.exe);
   const std::string built = ReadAll(context.args.at(0));
   CHECK_TRUE(!built.empty(), "the built engine is readable");
-  CHECK_TRUE(GetFileAttributesW(engine.c_str()) == INVALID_FILE_ATTRIBUTES, "no engine at first");
+  CHECK_EQ(GetFileAttributesW(engine.c_str()), INVALID_FILE_ATTRIBUTES, "no engine at first");
 
   // The engine's name appears only by a rename, with the whole image: it is
   // never created empty or written to under that name.
@@ -167,7 +167,7 @@ void SkinDeployScenario(const Context& context) {
   StartAndClose(context.exe, "first start");
   bool renamed_into_place = false, written_in_place = false;
   for (const FolderWatch::Change& change : watch.Collect(500)) {
-    CHECK_TRUE(change.action != 0, "no change to the folder is lost");
+    CHECK_NE(change.action, 0, "no change to the folder is lost");
     if (_wcsicmp(change.name.c_str(), L"SkinH_EL.dll") != 0) continue;
     if (change.action == FILE_ACTION_RENAMED_NEW_NAME) {
       renamed_into_place = true;
@@ -179,23 +179,23 @@ void SkinDeployScenario(const Context& context) {
              "SkinH_EL.dll appears by a rename and is never written under its name");
   CHECK_TRUE(FilesMatching(Folder(context.exe), L"*.tmp").empty(), "no temporary file is left");
   DWORD attributes = GetFileAttributesW(engine.c_str());
-  CHECK_TRUE(attributes != INVALID_FILE_ATTRIBUTES, "the first start writes SkinH_EL.dll");
-  CHECK_TRUE(ReadAll(engine) == built, "with exactly the built engine's bytes");
-  CHECK_TRUE((attributes & FILE_ATTRIBUTE_HIDDEN) != 0, "hidden");
-  CHECK_TRUE((attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM)) == 0,
-             "neither read-only nor system");
+  CHECK_NE(attributes, INVALID_FILE_ATTRIBUTES, "the first start writes SkinH_EL.dll");
+  CHECK_EQ(ReadAll(engine), built, "with exactly the built engine's bytes");
+  CHECK_NE(attributes & FILE_ATTRIBUTE_HIDDEN, 0, "hidden");
+  CHECK_EQ(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM), 0,
+           "neither read-only nor system");
 
   // Made visible: a later start leaves it so.
   SetFileAttributesW(engine.c_str(), FILE_ATTRIBUTE_NORMAL);
   StartAndClose(context.exe, "start with a visible engine");
   attributes = GetFileAttributesW(engine.c_str());
-  CHECK_TRUE((attributes & FILE_ATTRIBUTE_HIDDEN) == 0, "a visible engine stays visible");
+  CHECK_EQ(attributes & FILE_ATTRIBUTE_HIDDEN, 0, "a visible engine stays visible");
 
   // Replaced by another file that still loads: left as it is.
   const std::string replaced = built + std::string(100, 'x');
   WriteAll(engine, replaced);
   StartAndClose(context.exe, "start with a replaced engine");
-  CHECK_TRUE(ReadAll(engine) == replaced, "a replaced engine is not rewritten");
+  CHECK_EQ(ReadAll(engine), replaced, "a replaced engine is not rewritten");
 
   // A first start that was killed while it wrote left its temporary file,
   // half written and hidden: it is neither loaded nor left lying.
@@ -205,7 +205,7 @@ void SkinDeployScenario(const Context& context) {
     WriteAll(stale, built.substr(0, built.size() / 2));
     SetFileAttributesW(stale.c_str(), FILE_ATTRIBUTE_HIDDEN);
     StartAndClose(exe, "start beside a stale temporary file");
-    CHECK_TRUE(ReadAll(EngineBeside(exe)) == built, "the engine written is the whole image");
+    CHECK_EQ(ReadAll(EngineBeside(exe)), built, "the engine written is the whole image");
     CHECK_TRUE(FilesMatching(Folder(exe), L"*.tmp").empty(), "the stale temporary file is gone");
   }
 
@@ -219,9 +219,9 @@ void SkinDeployScenario(const Context& context) {
     for (App* app : {&first, &second}) {
       if (!app->window()) continue;
       PostMessageW(app->window(), WM_CLOSE, 0, 0);
-      CHECK_TRUE(app->WaitExit() == 0, when + ": exit code 0");
+      CHECK_EQ(app->WaitExit(), 0, when + ": exit code 0");
     }
-    CHECK_TRUE(ReadAll(EngineBeside(exe)) == built, when + ": the engine is the whole image");
+    CHECK_EQ(ReadAll(EngineBeside(exe)), built, when + ": the engine is the whole image");
     CHECK_TRUE(FilesMatching(Folder(exe), L"*.tmp").empty(), when + ": no temporary file is left");
   }
 }
@@ -250,7 +250,7 @@ void SkinLeftoversScenario(const Context& context) {
   const std::string built = ReadAll(context.args.at(0));
   CHECK_TRUE(!built.empty(), "the built engine is readable");
   const std::map<std::wstring, std::string> user_files = FilesIn(user);
-  CHECK_TRUE(user_files.size() == 4, "the user's four files are there");
+  CHECK_EQ(user_files.size(), 4, "the user's four files are there");
 
   // The write of a temporary file itself, where something stands at its
   // name and where nothing does.
@@ -269,18 +269,18 @@ void SkinLeftoversScenario(const Context& context) {
     const std::string when = std::string("a new file where there stands ") + write.what;
     const Placement placement =
         PlaceNewFile(folder + L"\\" + write.name, placed, "new bytes", 9, FILE_ATTRIBUTE_HIDDEN);
-    CHECK_TRUE(
-        placement == write.expected,
+    CHECK_EQ(
+        placement, write.expected,
         when + ": " + (write.expected == Placement::kPlaced ? "is put in place" : "is refused"));
-    CHECK_TRUE((ReadAll(placed) == "new bytes") == (write.expected == Placement::kPlaced),
-               when + ": the new name holds the bytes only when it was put in place");
+    CHECK_EQ(ReadAll(placed) == "new bytes", write.expected == Placement::kPlaced,
+             when + ": the new name holds the bytes only when it was put in place");
     DeleteFileW(placed.c_str());
   }
-  CHECK_TRUE(ReadAll(folder + L"\\own.tmp") == "the user's own", "the user's file is unchanged");
-  CHECK_TRUE(GetFileAttributesW((folder + L"\\fresh.tmp").c_str()) == INVALID_FILE_ATTRIBUTES,
-             "the temporary name of the new file is gone");
+  CHECK_EQ(ReadAll(folder + L"\\own.tmp"), "the user's own", "the user's file is unchanged");
+  CHECK_EQ(GetFileAttributesW((folder + L"\\fresh.tmp").c_str()), INVALID_FILE_ATTRIBUTES,
+           "the temporary name of the new file is gone");
   DeleteFileW((folder + L"\\own.tmp").c_str());
-  CHECK_TRUE(FilesIn(user) == user_files, "no file of the user's changed through the link");
+  CHECK_EQ(FilesIn(user), user_files, "no file of the user's changed through the link");
 
   // Beside the links, regular files: those of the names that the tool
   // writes its temporary files under, removed when they hold a start of the
@@ -325,22 +325,21 @@ void SkinLeftoversScenario(const Context& context) {
       if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) WriteAll(path, file.content);
     }
     StartAndClose(context.exe, start);
-    CHECK_TRUE(ReadAll(EngineBeside(context.exe)) == built,
-               std::string(start) + ": the engine is the built one");
+    CHECK_EQ(ReadAll(EngineBeside(context.exe)), built,
+             std::string(start) + ": the engine is the built one");
     for (const auto& file : files) {
       const std::wstring path = folder + L"\\" + file.name;
       const std::string when = std::string(start) + ": " + file.what;
       if (file.removed) {
-        CHECK_TRUE(GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES,
-                   when + ", left by a killed start, is removed");
+        CHECK_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES,
+                 when + ", left by a killed start, is removed");
       } else {
-        CHECK_TRUE(GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
-                       ReadAll(path) == file.content,
-                   when + " is kept as it is");
+        CHECK_NE(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES, when + " is kept");
+        CHECK_EQ(ReadAll(path), file.content, when + " is kept as it is");
       }
     }
-    CHECK_TRUE(FilesIn(user) == user_files,
-               std::string(start) + ": no file of the user's outside the folder changed");
+    CHECK_EQ(FilesIn(user), user_files,
+             std::string(start) + ": no file of the user's outside the folder changed");
   }
 }
 
@@ -377,10 +376,10 @@ void SkinFatalScenario(const Context& context) {
     const DWORD n = GetEnvironmentVariableW(L"PATH", path, 32767);
     SetEnvironmentVariableW(L"PATH", (planted + L";" + std::wstring(path, n < 32767 ? n : 0)).c_str());
     ExpectFatal(context, not_found, "an engine planted on PATH and in the current folder", planted);
-    CHECK_TRUE(GetFileAttributesW((planted + L"\\loaded.txt").c_str()) == INVALID_FILE_ATTRIBUTES,
-               "the planted engine is never loaded");
-    CHECK_TRUE(GetFileAttributesW((planted + L"\\called.txt").c_str()) == INVALID_FILE_ATTRIBUTES,
-               "the planted engine is never called");
+    CHECK_EQ(GetFileAttributesW((planted + L"\\loaded.txt").c_str()), INVALID_FILE_ATTRIBUTES,
+             "the planted engine is never loaded");
+    CHECK_EQ(GetFileAttributesW((planted + L"\\called.txt").c_str()), INVALID_FILE_ATTRIBUTES,
+             "the planted engine is never called");
   }
 }
 
