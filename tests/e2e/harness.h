@@ -46,7 +46,8 @@ enum class Comparison { kEq, kNe, kLt, kLe, kGt, kGe };
 // control characters, quotes and what is not a character escaped, longer
 // ones shortened to their first and last 60 units, and their length said.
 // GBK texts show as the characters they are, or as escaped bytes where
-// they are not valid GBK.
+// they are not valid GBK. Vectors and maps show their size and first
+// items; a test's own type is shown by a Shown beside it, in its namespace.
 std::string ShownSigned(long long value);
 std::string ShownUnsigned(unsigned long long value);
 std::string ShownReal(double value);
