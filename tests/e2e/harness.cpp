@@ -119,7 +119,7 @@ std::string Quoted(View text, size_t length, const char* unit) {
     }
     shown = "\"" + Escaped(text.substr(0, head)) + "\" ... \"" + Escaped(text.substr(tail)) + "\"";
   }
-  return shown + " (" + std::to_string(length) + " " + unit + ")";
+  return shown + " (" + std::to_string(length) + " " + unit + (length == 1 ? ")" : "s)");
 }
 
 const char* OperatorOf(Comparison c) {
@@ -170,12 +170,12 @@ std::string ShownText(std::string_view gbk) {
   const int units = size == 0 ? 0
                               : MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, gbk.data(), size,
                                                     wide.data(), size);
-  if (size != 0 && units == 0) return Quoted(gbk, gbk.size(), "bytes, not GBK");
+  if (size != 0 && units == 0) return Quoted(gbk, gbk.size(), "byte");
   wide.resize(units);
-  return Quoted(std::wstring_view(wide), gbk.size(), "bytes");
+  return Quoted(std::wstring_view(wide), gbk.size(), "GBK byte");
 }
 
-std::string ShownText(std::wstring_view text) { return Quoted(text, text.size(), "units"); }
+std::string ShownText(std::wstring_view text) { return Quoted(text, text.size(), "unit"); }
 
 std::string Shown(const RECT& r) {
   return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
