@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "harness.h"
+#include "wine_harness/harness.h"
 
 namespace e2e::bench {
 

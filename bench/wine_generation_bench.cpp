@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "harness.h"
+#include "bench/wine_scenarios.h"
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
-#include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

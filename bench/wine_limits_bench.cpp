@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "bench/wine_scenarios.h"
 #include "platform/gbk.h"
-#include "scenarios.h"
 #include "wine_bench_rows.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

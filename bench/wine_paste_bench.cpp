@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "scenarios.h"
+#include "bench/wine_scenarios.h"
 #include "wine_bench_rows.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

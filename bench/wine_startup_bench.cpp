@@ -5,7 +5,7 @@
 // with its eleven plain controls), and against the floor with pieces of the
 // program's own start-up added one at a time.
 //
-// Usage: e2e_driver.exe bench-startup PATH\TessavoID.exe PATH\bench_startup_floor.exe [runs=15]
+// Usage: bench_driver.exe bench-startup PATH\TessavoID.exe PATH\bench_startup_floor.exe [runs=15]
 // The floor is copied beside the program, where the program's first start
 // has written the engine. The runs of all variants take turns, so that a
 // busy moment of the machine falls on all of them; each prints the median,
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/wine_scenarios.h"
 #include "common/paths.h"
-#include "harness.h"
-#include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

@@ -1,5 +1,6 @@
 # The Windows side: the layers that need Windows, TessavoID.exe, the tools,
-# the end-to-end test driver and the benchmarks that run under Wine.
+# the Wine harness with the end-to-end test driver and the benchmarks that
+# run under Wine.
 enable_language(RC)
 add_subdirectory(resources)
 add_subdirectory(engine)
@@ -20,5 +21,6 @@ endfunction()
 tessavoid_program_exe(TessavoID tessavoid_page_addresses)
 
 add_subdirectory(tools)
+add_subdirectory(wine_harness)
 add_subdirectory(tests/e2e)
 add_subdirectory(bench)

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "app/control_table.h"
-#include "harness.h"
 #include "platform/accessible_name.h"
 #include "platform/gbk.h"
 #include "platform/scoped_win.h"
-#include "process_memory.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
+#include "wine_harness/process_memory.h"
 
 namespace e2e {
 

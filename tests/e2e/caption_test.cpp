@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "harness.h"
 #include "scenarios.h"
-#include "screen.h"
+#include "wine_harness/harness.h"
+#include "wine_harness/screen.h"
 
 namespace e2e {
 

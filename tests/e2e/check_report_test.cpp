@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "harness.h"
+#include "wine_harness/harness.h"
 #include "scenarios.h"
 
 namespace e2e {

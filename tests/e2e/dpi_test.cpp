@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "expected_layout.h"
-#include "harness.h"
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
 #include "platform/library.h"
 #include "platform/scoped_win.h"
 #include "scenarios.h"
-#include "screen.h"
+#include "wine_harness/harness.h"
+#include "wine_harness/screen.h"
 
 namespace e2e {
 

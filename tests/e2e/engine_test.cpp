@@ -1,8 +1,8 @@
 // The engine on its own, through the skin preview: a good skin dresses the
 // window; a missing, empty or malformed one leaves it as it was, and
 // nothing crashes.
-#include "harness.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

@@ -1,6 +1,6 @@
 // Ways out: the close button's system command, and the exit code.
-#include "harness.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "harness.h"
-#include "process_memory.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
+#include "wine_harness/process_memory.h"
 
 namespace e2e {
 

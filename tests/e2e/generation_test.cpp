@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "harness.h"
 #include "platform/gbk.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

@@ -1,7 +1,7 @@
 // Keys the window handles itself: Tab and Shift+Tab, Enter, Esc, and the
 // focus coming back on reactivation and after a minimize and a restore.
-#include "harness.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

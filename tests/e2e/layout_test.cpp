@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "expected_layout.h"
-#include "harness.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

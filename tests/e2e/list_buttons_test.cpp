@@ -4,9 +4,9 @@
 #include <set>
 #include <sstream>
 
-#include "harness.h"
 #include "platform/gbk.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

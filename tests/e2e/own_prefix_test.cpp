@@ -1,8 +1,8 @@
 // The executable out of the release zip in a user's own 64-bit prefix, where
 // it and this driver run as 32-bit processes on a 64-bit system: start,
 // generate, copy, close.
-#include "harness.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "harness.h"
 #include "platform/gbk.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

@@ -4,10 +4,10 @@
 #include <windows.h>
 #include <oleacc.h>
 
-#include "harness.h"
 #include "platform/gbk.h"
 #include "platform/scoped_win.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

@@ -2,9 +2,9 @@
 // and a start from the folder it was unpacked into.
 #include <cstdio>
 
-#include "harness.h"
 #include "platform/gbk.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

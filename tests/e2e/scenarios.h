@@ -1,27 +1,9 @@
-// The end-to-end scenarios, by name.
+// The end-to-end scenarios of e2e_driver.exe, by name (scenarios.cpp).
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "app/control_table.h"
+#include "wine_harness/scenario.h"
 
 namespace e2e {
-
-// The scenarios name the program's controls by their ids: ids::kNameList.
-namespace ids = tessavoid::ids;
-
-struct Context {
-  std::wstring exe;                // full path of TessavoID.exe
-  std::vector<std::wstring> args;  // extra arguments of the scenario
-};
-
-struct Scenario {
-  const wchar_t* name;
-  void (*run)(const Context&);
-};
-
-const Scenario* FindScenario(const wchar_t* name);
 
 // e2e_driver accessible-host: a box that answers with the system's own
 // accessible object, until it is closed; the accessibility scenario's
@@ -50,9 +32,5 @@ void AccessibilityScenario(const Context&);
 void GlyphScenario(const Context&);
 void PasteScenario(const Context&);
 void CheckReportScenario(const Context&);
-void BenchGenerationScenario(const Context&);
-void BenchLimitsScenario(const Context&);
-void BenchPasteScenario(const Context&);
-void BenchStartupScenario(const Context&);
 
 }  // namespace e2e

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/fatal_report.h"
-#include "harness.h"
 #include "platform/new_file.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 

@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "wine_harness/screen.h"
 
 #include <cstdlib>
 #include <cstring>

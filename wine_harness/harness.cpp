@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "wine_harness/harness.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,9 @@
-// End-to-end scenarios, each run as: e2e_driver.exe SCENARIO PATH\TessavoID.exe
-// Tool commands for scripts: e2e_driver.exe window-rect [TITLE] | close-window |
-//   click FORM_NAME (a control's form name, e.g. 按钮1) | set-text FORM_NAME TEXT |
-//   hold-foreground SECONDS; and for the accessibility scenario: accessible-host
+// The main of every driver: runs one of the driver's scenarios, as
+//   DRIVER.exe SCENARIO PATH\TessavoID.exe [ARGS...]
+// or one of its own commands (scenario.h), or a tool command for scripts:
+//   DRIVER.exe window-rect [TITLE] | close-window | click FORM_NAME (a
+//   control's form name, e.g. 按钮1) | set-text FORM_NAME TEXT |
+//   hold-foreground SECONDS
 #include <windows.h>
 
 #include <cstdio>
@@ -9,9 +11,9 @@
 #include <string>
 
 #include "app/control_table.h"
-#include "harness.h"
 #include "platform/gbk.h"
-#include "scenarios.h"
+#include "wine_harness/harness.h"
+#include "wine_harness/scenario.h"
 
 namespace {
 
@@ -98,6 +100,13 @@ int HoldForeground(const wchar_t* seconds) {
   return 0;
 }
 
+const e2e::Scenario* FindScenario(const wchar_t* name) {
+  for (const e2e::Scenario& s : e2e::DriverScenarios()) {
+    if (wcscmp(s.name, name) == 0) return &s;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -106,12 +115,14 @@ int wmain(int argc, wchar_t** argv) {
   if (argc >= 4 && wcscmp(argv[1], L"set-text") == 0) return SetControlText(argv[2], argv[3]);
   if (argc >= 3 && wcscmp(argv[1], L"hold-foreground") == 0) return HoldForeground(argv[2]);
   if (argc >= 2 && wcscmp(argv[1], L"close-window") == 0) return CloseWindow();
-  if (argc >= 2 && wcscmp(argv[1], L"accessible-host") == 0) return e2e::ServeAccessibleObject();
+  for (const e2e::Command& command : e2e::DriverCommands()) {
+    if (argc >= 2 && wcscmp(argv[1], command.name) == 0) return command.run();
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: e2e_driver SCENARIO PATH\\TessavoID.exe [ARGS...]\n");
+    std::fprintf(stderr, "usage: DRIVER SCENARIO PATH\\TessavoID.exe [ARGS...]\n");
     return 2;
   }
-  const e2e::Scenario* scenario = e2e::FindScenario(argv[1]);
+  const e2e::Scenario* scenario = FindScenario(argv[1]);
   if (!scenario) {
     std::fprintf(stderr, "unknown scenario\n");
     return 2;

@@ -1,4 +1,4 @@
-#include "process_memory.h"
+#include "wine_harness/process_memory.h"
 
 #include <winternl.h>
 
