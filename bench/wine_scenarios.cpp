@@ -2,19 +2,14 @@
 
 namespace e2e {
 
-const std::vector<Scenario>& DriverScenarios() {
-  static const std::vector<Scenario> scenarios = {
+const Driver& ThisDriver() {
+  static const Driver driver{{
       {L"bench-generation", BenchGenerationScenario},
       {L"bench-limits", BenchLimitsScenario},
       {L"bench-paste", BenchPasteScenario},
       {L"bench-startup", BenchStartupScenario},
-  };
-  return scenarios;
-}
-
-const std::vector<Command>& DriverCommands() {
-  static const std::vector<Command> none;
-  return none;
+  }, {}};
+  return driver;
 }
 
 }  // namespace e2e

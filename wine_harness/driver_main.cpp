@@ -101,7 +101,7 @@ int HoldForeground(const wchar_t* seconds) {
 }
 
 const e2e::Scenario* FindScenario(const wchar_t* name) {
-  for (const e2e::Scenario& s : e2e::DriverScenarios()) {
+  for (const e2e::Scenario& s : e2e::ThisDriver().scenarios) {
     if (wcscmp(s.name, name) == 0) return &s;
   }
   return nullptr;
@@ -115,7 +115,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc >= 4 && wcscmp(argv[1], L"set-text") == 0) return SetControlText(argv[2], argv[3]);
   if (argc >= 3 && wcscmp(argv[1], L"hold-foreground") == 0) return HoldForeground(argv[2]);
   if (argc >= 2 && wcscmp(argv[1], L"close-window") == 0) return CloseWindow();
-  for (const e2e::Command& command : e2e::DriverCommands()) {
+  for (const e2e::Command& command : e2e::ThisDriver().commands) {
     if (argc >= 2 && wcscmp(argv[1], command.name) == 0) return command.run();
   }
   if (argc < 3) {

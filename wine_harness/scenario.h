@@ -2,7 +2,7 @@
 //   DRIVER.exe SCENARIO PATH\TessavoID.exe [ARGS...]
 // and its own commands that drive no program (DRIVER.exe COMMAND). The
 // harness's main (driver_main.cpp) finds them in the tables that each
-// driver defines once, beside its scenarios.
+// driver defines once (ThisDriver), beside its scenarios.
 #pragma once
 
 #include <string>
@@ -31,8 +31,12 @@ struct Command {
   int (*run)();
 };
 
-// Defined by each driver executable.
-const std::vector<Scenario>& DriverScenarios();
-const std::vector<Command>& DriverCommands();
+struct Driver {
+  std::vector<Scenario> scenarios;
+  std::vector<Command> commands;
+};
+
+// This driver's tables: defined by each driver executable.
+const Driver& ThisDriver();
 
 }  // namespace e2e

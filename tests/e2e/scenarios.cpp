@@ -2,8 +2,8 @@
 
 namespace e2e {
 
-const std::vector<Scenario>& DriverScenarios() {
-  static const std::vector<Scenario> scenarios = {
+const Driver& ThisDriver() {
+  static const Driver driver{{
       {L"layout", LayoutScenario},
       {L"dpi", DpiScenario},
       {L"generation", GenerationScenario},
@@ -25,13 +25,10 @@ const std::vector<Scenario>& DriverScenarios() {
       {L"glyphs", GlyphScenario},
       {L"paste", PasteScenario},
       {L"check-report", CheckReportScenario},
-  };
-  return scenarios;
-}
-
-const std::vector<Command>& DriverCommands() {
-  static const std::vector<Command> commands = {{L"accessible-host", ServeAccessibleObject}};
-  return commands;
+  }, {
+      {L"accessible-host", ServeAccessibleObject},
+  }};
+  return driver;
 }
 
 }  // namespace e2e
