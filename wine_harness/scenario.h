@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/control_ids.h"
+#include "app/control_table.h"
 
 namespace e2e {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "wine_harness/harness.h"
 #include "scenarios.h"
+#include "wine_harness/harness.h"
 
 namespace e2e {
 
