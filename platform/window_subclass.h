@@ -159,6 +159,16 @@ class Subclass {
     return true;
   }
 
+  // Takes the subclass off `window` before it is destroyed, in any order
+  // with its other subclasses, and frees its state; nothing when the window
+  // does not have it.
+  static void Remove(HWND window) {
+    subclass_table::Link link;
+    if (!subclass_table::Find(window, Id, link)) return;
+    subclass_table::Remove(window, Id, Proc);
+    if constexpr (!kStateless) delete static_cast<State*>(link.state);
+  }
+
   // The state of `window`, or nullptr when it does not have the subclass.
   static State* Of(HWND window) {
     subclass_table::Link link;

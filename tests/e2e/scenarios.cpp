@@ -25,6 +25,7 @@ const Driver& ThisDriver() {
       {L"glyphs", GlyphScenario},
       {L"paste", PasteScenario},
       {L"check-report", CheckReportScenario},
+      {L"subclass-table", SubclassTableScenario},
   }, {
       {L"accessible-host", ServeAccessibleObject},
   }};

@@ -32,5 +32,6 @@ void AccessibilityScenario(const Context&);
 void GlyphScenario(const Context&);
 void PasteScenario(const Context&);
 void CheckReportScenario(const Context&);
+void SubclassTableScenario(const Context&);
 
 }  // namespace e2e
