@@ -39,10 +39,13 @@ namespace detail {
 using Key = std::pair<HWND, UINT_PTR>;
 
 // Windows of any thread of the process may be subclassed, so the table
-// has a lock of its own.
+// has a lock of its own. A link removed while another subclass stood in
+// front of it leaves its procedure in the chain: `passing` keeps the
+// procedure that it goes on passing messages on to.
 struct Table {
   CriticalSection lock;
   std::map<Key, Link> links;
+  std::map<Key, WNDPROC> passing;
 };
 
 inline Table& TheTable() {
@@ -54,6 +57,32 @@ inline thread_local const Running* t_running = nullptr;
 
 inline WNDPROC ProcOf(HWND window) {
   return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+}
+
+inline void SetProc(HWND window, WNDPROC proc) {
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
+}
+
+// Forgets the link, which it gives back; false when there is none. While
+// `proc` is the window's procedure the window gets back the next one;
+// otherwise, unless the window is being destroyed (`destroying`), `proc`
+// goes on passing messages on to it (PassOn).
+inline bool Unlink(HWND window, UINT_PTR id, WNDPROC proc, bool destroying, Link& removed) {
+  Table& table = TheTable();
+  const Key key(window, id);
+  {
+    const ScopedLock lock(table.lock);
+    const auto it = table.links.find(key);
+    if (it == table.links.end()) return false;
+    removed = it->second;
+    table.links.erase(it);
+    if (ProcOf(window) != proc) {
+      if (!destroying) table.passing[key] = removed.next;
+      return true;
+    }
+  }
+  SetProc(window, removed.next);
+  return true;
 }
 
 }  // namespace detail
@@ -77,7 +106,9 @@ class Running {
 };
 
 // Chains `proc` in front of the window's procedure, with `state`; false
-// when the window has a link of this kind already or cannot be subclassed.
+// when the window has a link of this kind already, or had one whose
+// procedure still stands in the chain (see Remove), or cannot be
+// subclassed.
 inline bool Add(HWND window, UINT_PTR id, WNDPROC proc, void* state) {
   // The link stands in the table, with the procedure it will pass on to,
   // before the window can send it a message.
@@ -86,6 +117,7 @@ inline bool Add(HWND window, UINT_PTR id, WNDPROC proc, void* state) {
   if (!next) return false;
   {
     const ScopedLock lock(table.lock);
+    if (table.passing.count(detail::Key(window, id))) return false;
     if (!table.links.emplace(detail::Key(window, id), Link{next, state}).second) return false;
   }
   const WNDPROC was = reinterpret_cast<WNDPROC>(
@@ -111,21 +143,37 @@ inline bool Find(HWND window, UINT_PTR id, Link& link) {
   return true;
 }
 
-// Forgets the link, and gives the window back the next procedure while
-// `proc` is still its own (a later subclass in front of it unchains itself).
+// Forgets the link, and gives the window back the next procedure at once
+// while `proc` is still its own. Behind another subclass, `proc` stays in
+// the chain and passes every message on to the next procedure (PassOn),
+// until the subclasses in front of it are gone: the first message after
+// that gives the window the next procedure back, so the window's own comes
+// back once all are removed and a message has passed.
 inline void Remove(HWND window, UINT_PTR id, WNDPROC proc) {
+  Link removed;
+  detail::Unlink(window, id, proc, false, removed);
+}
+
+// For the procedure of a kind whose link the window does not have: passes
+// the message on where the link was removed behind another subclass, and
+// gives the window back that next procedure once `proc` is the window's own
+// again; a window that never had the link gets DefWindowProcW.
+inline LRESULT PassOn(HWND window, UINT_PTR id, WNDPROC proc, UINT msg, WPARAM wp, LPARAM lp) {
   detail::Table& table = detail::TheTable();
   WNDPROC next = nullptr;
+  bool front = false;
   {
     const ScopedLock lock(table.lock);
-    const auto it = table.links.find(detail::Key(window, id));
-    if (it == table.links.end()) return;
-    next = it->second.next;
-    table.links.erase(it);
+    const auto it = table.passing.find(detail::Key(window, id));
+    if (it != table.passing.end()) {
+      next = it->second;
+      front = detail::ProcOf(window) == proc;
+      if (front || msg == WM_NCDESTROY) table.passing.erase(it);
+    }
   }
-  if (detail::ProcOf(window) == proc) {
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next));
-  }
+  if (!next) return DefWindowProcW(window, msg, wp, lp);
+  if (front) detail::SetProc(window, next);
+  return CallWindowProcW(next, window, msg, wp, lp);
 }
 
 }  // namespace subclass_table
@@ -148,7 +196,8 @@ template <typename State, UINT_PTR Id, LRESULT (*Handle)(HWND, State&, UINT, WPA
 class Subclass {
  public:
   // Installs the subclass on `window`, with `initial` as its state; false
-  // when the window already has it or it cannot be installed.
+  // when the window already has it, or had it and its procedure still
+  // stands in the chain (see Remove), or it cannot be installed.
   static bool Install(HWND window, State initial = State()) {
     State* state = nullptr;
     if constexpr (!kStateless) state = new State(std::move(initial));
@@ -161,11 +210,10 @@ class Subclass {
 
   // Takes the subclass off `window` before it is destroyed, in any order
   // with its other subclasses, and frees its state; nothing when the window
-  // does not have it.
+  // does not have it. Not from its own handler, which holds the state.
   static void Remove(HWND window) {
     subclass_table::Link link;
-    if (!subclass_table::Find(window, Id, link)) return;
-    subclass_table::Remove(window, Id, Proc);
+    if (!subclass_table::detail::Unlink(window, Id, Proc, false, link)) return;
     if constexpr (!kStateless) delete static_cast<State*>(link.state);
   }
 
@@ -189,11 +237,14 @@ class Subclass {
 
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     subclass_table::Link link;
-    if (!subclass_table::Find(hwnd, Id, link)) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (!subclass_table::Find(hwnd, Id, link)) {
+      return subclass_table::PassOn(hwnd, Id, Proc, msg, wp, lp);
+    }
     const subclass_table::Running running(link.next);
     if (msg == WM_NCDESTROY) {
-      subclass_table::Remove(hwnd, Id, Proc);
-      if constexpr (!kStateless) delete static_cast<State*>(link.state);
+      if (subclass_table::detail::Unlink(hwnd, Id, Proc, true, link)) {
+        if constexpr (!kStateless) delete static_cast<State*>(link.state);
+      }
       return CallWindowProcW(link.next, hwnd, msg, wp, lp);
     }
     return Handle(hwnd, *StateOf(link.state), msg, wp, lp);
