@@ -5,10 +5,8 @@
 // c, d, a message reaches d first and the window's own procedure last.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "platform/library.h"
 #include "scenarios.h"
