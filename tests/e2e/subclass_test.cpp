@@ -5,7 +5,6 @@
 // c, d, a message reaches d first and the window's own procedure last.
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/library.h"
@@ -60,11 +59,8 @@ LRESULT CALLBACK OwnProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-std::string Hex(const void* p) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%p", p);
-  return text;
-}
+// A procedure as the checks print it.
+const void* Address(WNDPROC proc) { return reinterpret_cast<const void*>(proc); }
 
 WNDPROC ProcOf(HWND window) {
   return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
@@ -113,13 +109,12 @@ std::string Expected(const std::string& chain, char answering = 0) {
 void CheckProbe(HWND window, const std::string& chain, const std::string& when, char answering = 0) {
   const std::string got = Probe(window, answering);
   const std::string want = Expected(chain, answering);
-  CHECK_TRUE(got == want, when + ": a probe went " + got + ", expected " + want);
+  CHECK_EQ(got, want, when + ": the path of a probe");
 }
 
 void CheckLive(int want, const std::string& when) {
   const int got = LiveStates();
-  CHECK_TRUE(got == want, when + ": " + std::to_string(got) + " states alive, expected " +
-                              std::to_string(want));
+  CHECK_EQ(got, want, when + ": states alive");
 }
 
 // Destroys the window: its states are alive up to WM_DESTROY and freed,
@@ -128,14 +123,10 @@ void CheckDestroy(Chained& c, const std::string& when) {
   g_end = End();
   const int links = static_cast<int>(c.chain.size());
   DestroyWindow(c.window);
-  CHECK_TRUE(g_end.at_destroy == links,
-             when + ": " + std::to_string(g_end.at_destroy) + " states alive at WM_DESTROY, expected " +
-                 std::to_string(links));
-  CHECK_TRUE(g_end.at_ncdestroy == 0, when + ": " + std::to_string(g_end.at_ncdestroy) +
-                                          " states alive at the window's own WM_NCDESTROY, expected 0");
-  CHECK_TRUE(g_end.found_at_ncdestroy.empty(),
-             when + ": kinds still found at the window's own WM_NCDESTROY: '" +
-                 g_end.found_at_ncdestroy + "', expected none");
+  CHECK_EQ(g_end.at_destroy, links, when + ": states alive at WM_DESTROY");
+  CHECK_EQ(g_end.at_ncdestroy, 0, when + ": states alive at the window's own WM_NCDESTROY");
+  CHECK_EQ(g_end.found_at_ncdestroy, std::string(),
+           when + ": kinds still found at the window's own WM_NCDESTROY");
   CheckLive(0, when + ", once destroyed");
 }
 
@@ -178,16 +169,12 @@ void CheckRemoval() {
       ModuleOf(name).remove(c.window, name);
       c.chain.erase(c.chain.find(name), 1);
       const WNDPROC want_now = was_front ? c.found[name - 'a'] : before;
-      CHECK_TRUE(ProcOf(c.window) == want_now, step + ": the window's procedure is " +
-                                                   Hex(reinterpret_cast<void*>(ProcOf(c.window))) +
-                                                   ", expected " + Hex(reinterpret_cast<void*>(want_now)));
+      CHECK_EQ(Address(ProcOf(c.window)), Address(want_now), step + ": the window's procedure");
       CHECK_TRUE(!ModuleOf(name).has(c.window, name), step + ": its state is no longer found");
       CheckLive(static_cast<int>(c.chain.size()), step);
       CheckProbe(c.window, c.chain, step);
-      CHECK_TRUE(ProcOf(c.window) == c.Front(),
-                 step + ": after a message the window's procedure is " +
-                     Hex(reinterpret_cast<void*>(ProcOf(c.window))) + ", expected " +
-                     Hex(reinterpret_cast<void*>(c.Front())));
+      CHECK_EQ(Address(ProcOf(c.window)), Address(c.Front()),
+               step + ": the window's procedure after a message");
     }
     if (c.chain.empty()) {
       for (char name : kAll) {
@@ -223,10 +210,8 @@ void CheckRefused() {
     const WNDPROC before = ProcOf(c.window);
     const int live = LiveStates();
     CHECK_TRUE(!ModuleOf(k.again).install(c.window, k.again), std::string(k.what) + ": refused");
-    CHECK_TRUE(ProcOf(c.window) == before, std::string(k.what) + ": the window's procedure is " +
-                                               Hex(reinterpret_cast<void*>(ProcOf(c.window))) +
-                                               ", expected it unchanged, " +
-                                               Hex(reinterpret_cast<void*>(before)));
+    CHECK_EQ(Address(ProcOf(c.window)), Address(before),
+             std::string(k.what) + ": the window's procedure, unchanged");
     CheckLive(live, std::string(k.what) + ", the refused state freed");
     CheckProbe(c.window, c.chain, k.what);
     CheckDestroy(c, k.what);
