@@ -12,6 +12,7 @@
 
 #include "platform/content_length.h"
 #include "platform/scoped_win.h"
+#include "platform/thread.h"
 #include "platform/url_reference.h"
 #include "platform/wininet_api.h"
 
@@ -342,12 +343,11 @@ void ReadBody(Fetch& fetch) {
   }
 }
 
-DWORD WINAPI FetchThread(void* param) {
-  const std::unique_ptr<std::shared_ptr<Fetch>> owned(static_cast<std::shared_ptr<Fetch>*>(param));
-  Fetch& fetch = **owned;
+// The thread's body: the read, then whatever handles the caller has not
+// closed by its cancel.
+void RunFetch(Fetch& fetch) {
   ReadBody(fetch);
   for (Fetch::Slot slot : {Fetch::kRequest, Fetch::kConnection, Fetch::kSession}) fetch.Close(slot);
-  return 0;
 }
 
 }  // namespace
@@ -356,21 +356,16 @@ bool HttpRead(const char* address, const BodySink& sink, DWORD deadline_ms) {
   const SIZE_T memory_limit = CommittedMemory() + kMemoryBudget;
   const std::vector<SOCKET> before = ConnectedSockets();
   const ULONGLONG deadline = GetTickCount64() + deadline_ms;
-  auto fetch = std::make_shared<Fetch>(address, sink, deadline_ms);
-  auto* handed = new std::shared_ptr<Fetch>(fetch);
-  ScopedHandle thread(CreateThread(nullptr, 0, FetchThread, handed, 0, nullptr));
-  if (!thread) {
-    delete handed;
-    return false;
-  }
+  StateThread<Fetch> thread(std::make_shared<Fetch>(address, sink, deadline_ms), RunFetch);
+  if (!thread.started()) return false;
   for (ULONGLONG now = GetTickCount64(); now < deadline; now = GetTickCount64()) {
     const auto wait = static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, kWatchMs));
-    if (WaitForSingleObject(thread.get(), wait) == WAIT_OBJECT_0) return true;
+    if (thread.Wait(wait)) return true;
     if (CommittedMemory() > memory_limit) break;
   }
-  fetch->Cancel();
+  thread.Cancel();
   EndConnections(before);
-  WaitForSingleObject(thread.get(), kCancelGraceMs);
+  thread.Wait(kCancelGraceMs);
   return false;
 }
 
