@@ -1,6 +1,7 @@
 // One random draw from a character set.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -36,6 +37,14 @@ size_t DrawUnitStart(size_t length, Random&& random) {
 inline std::string_view UnitAt(std::string_view set, size_t p) {
   if (p < 1 || p > set.size()) return {};
   return set.substr(p - 1, 2);
+}
+
+// The unit at the 1-based odd position p of a set of whole two-byte
+// characters, where p comes from DrawUnitStart: UnitAt without the checks
+// that such a set never needs, for the generation's inner loop.
+inline std::string_view WholeUnitAt(std::string_view set, size_t p) {
+  assert(p % 2 == 1 && p + 1 <= set.size());
+  return std::string_view(set.data() + (p - 1), 2);
 }
 
 }  // namespace tessavoid

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "namelist/char_draw.h"
@@ -25,27 +26,25 @@ struct NameRequest {
   std::string_view character_set;   // the custom set, may be empty
 };
 
-// Where the list goes: one append per character and per line end, in order.
-// When the list reaches a limit, the name that was under way is taken back:
-// the list is cut to the end of the last whole name.
-class ListSink {
- public:
-  virtual ~ListSink() = default;
-  // Told once, before the first append, how many bytes the list may reach.
-  virtual void Reserve(size_t bytes) { static_cast<void>(bytes); }
-  virtual void Append(std::string_view piece) = 0;
-  // The CR LF that ends a name.
-  virtual void EndName() { Append("\r\n"); }
-  virtual void CutTo(size_t bytes) = 0;
-};
+// Where the list goes. GenerateNames takes any class with these members,
+// as a template parameter, so that its calls are direct and inlined:
+//   void Reserve(size_t bytes);           once, before the first append: the
+//                                         most bytes the list may reach
+//   void Append(std::string_view piece);  each character, in order
+//   void EndName();                       the CR LF that ends a name
+//   void CutTo(size_t bytes);             when the list reaches a limit: the
+//                                         name under way is taken back, the
+//                                         list cut to the end of the last
+//                                         whole name
+// The two below are the program's.
 
 // The list as one GBK text.
-class TextSink final : public ListSink {
+class TextSink {
  public:
-  void Reserve(size_t bytes) override { text_.reserve(bytes); }
-  void Append(std::string_view piece) override { text_.append(piece); }
-  void EndName() override { text_.append("\r\n"); }
-  void CutTo(size_t bytes) override { text_.resize(bytes); }
+  void Reserve(size_t bytes) { text_.reserve(bytes); }
+  void Append(std::string_view piece) { text_.append(piece); }
+  void EndName() { text_.append("\r\n"); }
+  void CutTo(size_t bytes) { text_.resize(bytes); }
   const std::string& text() const { return text_; }
 
  private:
@@ -55,15 +54,15 @@ class TextSink final : public ListSink {
 // The list as one GBK text, and where each of its names ends: the offset
 // just after its CR LF. A unit drawn from a set may hold a CR LF of its
 // own, so only the generation knows where its names end.
-class NameEndsSink final : public ListSink {
+class NameEndsSink {
  public:
-  void Reserve(size_t bytes) override { text_.reserve(bytes); }
-  void Append(std::string_view piece) override { text_.append(piece); }
-  void EndName() override {
+  void Reserve(size_t bytes) { text_.reserve(bytes); }
+  void Append(std::string_view piece) { text_.append(piece); }
+  void EndName() {
     text_.append("\r\n");
     ends_.push_back(static_cast<uint32_t>(text_.size()));
   }
-  void CutTo(size_t bytes) override { text_.resize(bytes); }
+  void CutTo(size_t bytes) { text_.resize(bytes); }
   const std::string& text() const { return text_; }
   const std::vector<uint32_t>& name_ends() const { return ends_; }
 
@@ -113,96 +112,145 @@ void PickRandomChar(std::string_view set, Random&& random, std::string& last_pic
   }
 }
 
+namespace generation {
+
+// Draws `count` names of `chars` whole characters each from `set`, each
+// appended with its CR LF, and keeps the last unit drawn in `last_picked`.
+// What the names cost to show beyond lines of as many ideographs comes
+// back. It takes everything as arguments: held in the generation's members,
+// they would be read again from memory after each append of a byte.
+template <typename Random, typename Sink>
+uint64_t AppendWholeNames(uint64_t count, std::string_view set, int32_t chars, bool all_ideographs,
+                          Random& random, Sink& sink, std::string& last_picked) {
+  uint64_t cost = 0;
+  std::string_view unit;
+  for (uint64_t i = 0; i < count; ++i) {
+    uint64_t others = 0;
+    for (int32_t c = 0; c < chars; ++c) {
+      unit = WholeUnitAt(set, DrawUnitStart(set.size(), random));
+      if (!all_ideographs &&
+          !ShowCostModel::IsIdeographLead(static_cast<unsigned char>(unit[0]))) {
+        cost += ShowCostModel::OtherCharShare(others++);
+      }
+      sink.Append(unit);
+    }
+    sink.EndName();
+  }
+  last_picked.assign(unit);
+  return cost;
+}
+
+// One click's generation, in the steps that GenerateNames takes.
+template <typename Random, typename Sink>
+class Run {
+ public:
+  Run(const NameRequest& request, Random& random, std::string& last_picked, Sink& sink,
+      ListLimits limits)
+      : names_(ParseCount(request.name_count)),
+        chars_(names_ > 0 ? ParseCount(request.chars_per_name) : 0),
+        set_(ActiveCharacterSet(request.character_set)),
+        random_(random),
+        last_picked_(last_picked),
+        sink_(sink),
+        limits_(limits),
+        budget_(limits) {}
+
+  GenerationStats Names() {
+    if (names_ <= 0) return stats_;
+    Reserve();
+    const SetOfWholeCharacters shape = chars_ > 0 ? ShapeOfSet(set_) : SetOfWholeCharacters();
+    if (shape.whole && static_cast<uint64_t>(chars_) <= ListBudget::kMostLineChars) {
+      WholeNamesInBatches(shape.all_ideographs);
+    }
+    return NamesOneByOne();
+  }
+
+ private:
+  // A unit is at most 2 bytes: the list reaches at most this, and never
+  // passes the byte limit.
+  void Reserve() {
+    const uint64_t per_name = 2 * static_cast<uint64_t>(chars_ > 0 ? chars_ : 0) + 2;
+    const uint64_t most = static_cast<uint64_t>(names_) * per_name;
+    sink_.Reserve(static_cast<size_t>(std::min<uint64_t>(most, limits_.bytes)));
+  }
+
+  // A set of whole two-byte characters, as the built-in one is, draws whole
+  // characters only. As many names as fit even if every character were the
+  // costliest are drawn with no account one piece at a time, then counted
+  // together; near a limit NamesOneByOne goes on, which stops at the exact
+  // piece.
+  void WholeNamesInBatches(bool all_ideographs) {
+    const auto per_name = static_cast<uint64_t>(chars_);
+    const uint64_t of_ideographs = ListBudget::LineCost(per_name, 0);
+    const uint64_t worst = all_ideographs ? of_ideographs : ListBudget::LineCost(per_name, per_name);
+    for (;;) {
+      const uint64_t batch = std::min<uint64_t>(static_cast<uint64_t>(names_ - n_),
+                                                budget_.LinesThatFit(per_name, worst));
+      if (batch == 0) break;
+      const uint64_t cost = batch * of_ideographs + AppendWholeNames(batch, set_, chars_, all_ideographs,
+                                                                     random_, sink_, last_picked_);
+      budget_.TakeLines(batch, per_name, cost);  // within what fits: taken
+      n_ += static_cast<int32_t>(batch);
+      stats_.names += batch;
+      stats_.draws += batch * per_name;
+    }
+    stats_.bytes = budget_.bytes();
+    stats_.lines = budget_.lines();
+  }
+
+  // The names still to make, each piece taken into the account before it
+  // is appended: the first that would pass a limit stops the generation.
+  GenerationStats NamesOneByOne() {
+    for (; n_ < names_; ++n_) {
+      for (int32_t c = 0; c < chars_; ++c) {
+        PickRandomChar(set_, random_, last_picked_);
+        ++stats_.draws;
+        if (!budget_.Take(last_picked_)) return Stop();
+        sink_.Append(last_picked_);
+      }
+      if (!budget_.Take("\r\n")) return Stop();
+      sink_.EndName();
+      ++stats_.names;
+      stats_.bytes = budget_.bytes();
+      stats_.lines = budget_.lines();
+    }
+    return stats_;
+  }
+
+  // The name under way is taken back: the list ends after the last whole one.
+  GenerationStats Stop() {
+    sink_.CutTo(stats_.bytes);
+    stats_.stopped_at_limit = true;
+    return stats_;
+  }
+
+  const int32_t names_;
+  const int32_t chars_;
+  const std::string_view set_;  // the set every draw reads
+  Random& random_;
+  std::string& last_picked_;
+  Sink& sink_;
+  const ListLimits limits_;
+  ListBudget budget_;
+  GenerationStats stats_;
+  int32_t n_ = 0;  // names made
+};
+
+}  // namespace generation
+
 // Makes the list: for each of the names, draws its characters one by one
 // into `last_picked`, appending each as it is drawn, then CR LF. Before an
 // append that would take the list past a limit, generation stops and the
 // name under way is taken back, so the list holds whole names only, each
-// with its CR LF. The list is in `sink` (a ListSink; of a final class, its
-// appends are direct calls); what it holds comes back.
+// with its CR LF. The list is in `sink` (see TextSink above); what it holds
+// comes back.
 template <typename Random, typename Sink>
 GenerationStats GenerateNames(const NameRequest& request, Random&& random,
                               std::string& last_picked, Sink& sink,
                               ListLimits limits = ListLimits::Default()) {
-  GenerationStats stats;
-  ListBudget budget(limits);
-  auto append = [&](std::string_view piece) {
-    if (!budget.Take(piece)) return false;
-    sink.Append(piece);
-    return true;
-  };
-  auto stop = [&] {
-    // The name under way is taken back: the list ends after the last whole one.
-    sink.CutTo(stats.bytes);
-    stats.stopped_at_limit = true;
-    return stats;
-  };
-
-  const int32_t names = ParseCount(request.name_count);
-  const int32_t chars = names > 0 ? ParseCount(request.chars_per_name) : 0;
-  // A unit is at most 2 bytes: the list reaches at most this, and never
-  // passes the byte limit.
-  if (names > 0) {
-    const uint64_t per_name = 2 * static_cast<uint64_t>(chars > 0 ? chars : 0) + 2;
-    const uint64_t most = static_cast<uint64_t>(names) * per_name;
-    sink.Reserve(static_cast<size_t>(std::min<uint64_t>(most, limits.bytes)));
-  }
-  // The set every draw reads: the built-in one stands for an empty box.
-  const std::string_view set = ActiveCharacterSet(request.character_set);
-  int32_t n = 0;
-  // A set of whole two-byte characters, as the built-in one is, draws
-  // whole characters only. As many names as fit even if every character
-  // were the costliest are drawn with no account one piece at a time, then
-  // counted together; near a limit the names go on one piece at a time
-  // below, which stops at the exact piece.
-  const SetOfWholeCharacters shape = chars > 0 ? ShapeOfSet(set) : SetOfWholeCharacters();
-  if (shape.whole && static_cast<uint64_t>(chars) <= ListBudget::kMostLineChars) {
-    const auto per_name = static_cast<uint64_t>(chars);
-    const uint64_t of_ideographs = ListBudget::LineCost(per_name, 0);
-    const uint64_t worst =
-        shape.all_ideographs ? of_ideographs : ListBudget::LineCost(per_name, per_name);
-    for (;;) {
-      const uint64_t batch = std::min<uint64_t>(static_cast<uint64_t>(names - n),
-                                                budget.LinesThatFit(per_name, worst));
-      if (batch == 0) break;
-      if (last_picked.size() != 2) last_picked.resize(2);
-      uint64_t cost = batch * of_ideographs;
-      for (uint64_t i = 0; i < batch; ++i) {
-        uint64_t others = 0;
-        for (int32_t c = 0; c < chars; ++c) {
-          // PickRandomChar's draw, for units that are always two bytes:
-          // through it the core ran at about 0.8 of its floor, here at 0.95.
-          const char* unit = set.data() + (DrawUnitStart(set.size(), random) - 1);
-          last_picked[0] = unit[0];
-          last_picked[1] = unit[1];
-          if (!shape.all_ideographs &&
-              !ShowCostModel::IsIdeographLead(static_cast<unsigned char>(unit[0]))) {
-            cost += ShowCostModel::OtherCharShare(others++);
-          }
-          sink.Append(std::string_view(unit, 2));
-        }
-        sink.EndName();
-      }
-      budget.TakeLines(batch, per_name, cost);  // within what fits: taken
-      n += static_cast<int32_t>(batch);
-      stats.names += batch;
-      stats.draws += batch * per_name;
-    }
-    stats.bytes = budget.bytes();
-    stats.lines = budget.lines();
-  }
-  for (; n < names; ++n) {
-    for (int32_t c = 0; c < chars; ++c) {
-      PickRandomChar(set, random, last_picked);
-      ++stats.draws;
-      if (!append(last_picked)) return stop();
-    }
-    if (!budget.Take("\r\n")) return stop();
-    sink.EndName();
-    ++stats.names;
-    stats.bytes = budget.bytes();
-    stats.lines = budget.lines();
-  }
-  return stats;
+  return generation::Run<std::remove_reference_t<Random>, Sink>(request, random, last_picked, sink,
+                                                                limits)
+      .Names();
 }
 
 }  // namespace tessavoid

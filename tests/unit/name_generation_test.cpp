@@ -24,20 +24,24 @@ struct FakeBoxes {
   int NextRandom() { return randoms.empty() ? 0 : randoms[calls++ % randoms.size()]; }
 };
 
-GenerationStats Generate(FakeBoxes& boxes, std::string& last, ListSink& sink,
+template <typename Sink>
+GenerationStats Generate(FakeBoxes& boxes, std::string& last, Sink& sink,
                          ListLimits limits = ListLimits::Default()) {
   return GenerateNames(boxes.Request(), [&] { return boxes.NextRandom(); }, last, sink, limits);
 }
 
-class RecordingSink : public ListSink {
+// Keeps every append, the CR LF of each name among them.
+class RecordingSink {
  public:
   std::vector<std::string> appends;
   std::string text;
-  void Append(std::string_view piece) override {
+  void Reserve(size_t) {}
+  void Append(std::string_view piece) {
     appends.emplace_back(piece);
     text.append(piece);
   }
-  void CutTo(size_t bytes) override { text.resize(bytes); }
+  void EndName() { Append("\r\n"); }
+  void CutTo(size_t bytes) { text.resize(bytes); }
 };
 
 TEST(NameGeneration, ThreeNamesOfTwoDefaultCharacters) {
