@@ -6,14 +6,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/content_length.h"
+#include "platform/http_policy.h"
 #include "platform/scoped_win.h"
 #include "platform/thread.h"
-#include "platform/url_reference.h"
 #include "platform/wininet_api.h"
 
 namespace tessavoid::win {
@@ -21,11 +22,6 @@ namespace tessavoid::win {
 namespace {
 
 constexpr char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
-
-// Redirects are followed here, not by the Internet layer (Wine's follows
-// them without end): this many at most, and an answer that redirects once
-// more counts as a failed read.
-constexpr int kMaxRedirects = 20;
 
 // How long a cancelled read is given to end once its handles are closed
 // and its connections shut down, before HttpRead returns all the same. It
@@ -41,43 +37,6 @@ constexpr SIZE_T kMemoryBudget = SIZE_T{64} << 20;
 // 80 MB of headers a second, some 2 MB go by in between.
 constexpr DWORD kWatchMs = 20;
 
-struct UrlParts {
-  INTERNET_SCHEME scheme = INTERNET_SCHEME_UNKNOWN;
-  INTERNET_PORT port = 0;
-  std::string host, user, password, path;  // path with its query
-};
-
-std::string WithoutFragment(const std::string& url) { return url.substr(0, url.find('#')); }
-
-bool CrackUrl(const std::string& url, UrlParts& parts) {
-  std::vector<char> host(url.size() + 1), user(url.size() + 1), password(url.size() + 1),
-      path(url.size() + 1), extra(url.size() + 1);
-  URL_COMPONENTSA c = {};
-  c.dwStructSize = sizeof c;
-  c.lpszHostName = host.data();
-  c.dwHostNameLength = static_cast<DWORD>(host.size());
-  c.lpszUserName = user.data();
-  c.dwUserNameLength = static_cast<DWORD>(user.size());
-  c.lpszPassword = password.data();
-  c.dwPasswordLength = static_cast<DWORD>(password.size());
-  c.lpszUrlPath = path.data();
-  c.dwUrlPathLength = static_cast<DWORD>(path.size());
-  c.lpszExtraInfo = extra.data();
-  c.dwExtraInfoLength = static_cast<DWORD>(extra.size());
-  if (!WinInet()->InternetCrackUrlA(url.c_str(), static_cast<DWORD>(url.size()), 0, &c)) {
-    return false;
-  }
-  parts.scheme = c.nScheme;
-  parts.port = c.nPort;
-  parts.host.assign(host.data(), c.dwHostNameLength);
-  parts.user.assign(user.data(), c.dwUserNameLength);
-  parts.password.assign(password.data(), c.dwPasswordLength);
-  parts.path.assign(path.data(), c.dwUrlPathLength);
-  parts.path.append(extra.data(), c.dwExtraInfoLength);
-  if (parts.path.empty()) parts.path = "/";
-  return !parts.host.empty();
-}
-
 size_t ReadBufferSize(HINTERNET request) {
   char value[32] = {};
   DWORD size = sizeof value - 1;  // HttpQueryInfo writes at most this many bytes here
@@ -86,30 +45,23 @@ size_t ReadBufferSize(HINTERNET request) {
   return ReadBufferSizeFor(announced ? std::string_view(value, size) : std::string_view());
 }
 
-// The longest redirect address that is followed, as its Location header
-// gives it and resolved against the page it came from; a longer one fails
-// the read. It lies below the length past which Wine cuts a header's value
-// (4,085 bytes) without a word, so that a cut address is never taken for
-// the whole one.
-constexpr DWORD kMaxRedirectAddress = 4000;
-
-// What an answer is: the page itself, a redirect to `target`, or a
-// redirect that is not followed, which fails the read.
+// What an answer is: the page itself, a redirect to `location`, or a
+// redirect whose Location is too long to be followed, which fails the read.
 struct Answer {
   enum Kind { kPage, kRedirect, kRefused } kind = kPage;
-  std::string target;  // a redirect's address, resolved, without its fragment
+  std::string location;  // a redirect's, as the header gives it
 };
 
-// A redirect is a 301, 302, 303, 307 or 308 with a Location header; other
-// answers, also a redirect without a Location, are the page. Its address is
-// resolved against `url`. The Location's length is asked for first, so that
-// a longer one than kMaxRedirectAddress is never read.
-Answer ReadAnswer(HINTERNET request, const std::string& url) {
+// A redirect is an answer of a redirect status with a Location header;
+// other answers, also a redirect without a Location, are the page. The
+// Location's length is asked for first, so that one longer than
+// RedirectChain::kMaxAddress is never read.
+Answer ReadAnswer(HINTERNET request) {
   const WinInetApi& net = *WinInet();
   DWORD status = 0, size = sizeof status;
   if (!net.HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
                           nullptr) ||
-      (status != 301 && status != 302 && status != 303 && status != 307 && status != 308)) {
+      !IsRedirectStatus(status)) {
     return {};
   }
   size = 0;  // the length that the value needs, with its NUL
@@ -117,18 +69,16 @@ Answer ReadAnswer(HINTERNET request, const std::string& url) {
                           ? ERROR_SUCCESS
                           : GetLastError();
   if (error == ERROR_HTTP_HEADER_NOT_FOUND) return {};
+  constexpr DWORD kMost = RedirectChain::kMaxAddress;
   const Answer refused = {Answer::kRefused, {}};
-  if (error != ERROR_INSUFFICIENT_BUFFER || size > kMaxRedirectAddress + 1) return refused;
+  if (error != ERROR_INSUFFICIENT_BUFFER || size > kMost + 1) return refused;
   std::vector<char> location(size + 1);
   size = static_cast<DWORD>(location.size());
   if (!net.HttpQueryInfoA(request, HTTP_QUERY_LOCATION, location.data(), &size, nullptr) ||
-      size > kMaxRedirectAddress) {
+      size > kMost) {
     return refused;
   }
-  std::string target =
-      WithoutFragment(ResolveReference(url, std::string_view(location.data(), size)));
-  if (target.size() > kMaxRedirectAddress) return refused;
-  return {Answer::kRedirect, std::move(target)};
+  return {Answer::kRedirect, std::string(location.data(), size)};
 }
 
 // One read, shared by the caller and the thread that does it. The caller
@@ -265,10 +215,11 @@ void LimitWaits(Fetch& fetch, HINTERNET handle) {
 // Opens the connection and the request for `parts` and sends it; the
 // request, or null.
 HINTERNET Send(Fetch& fetch, HINTERNET session, const UrlParts& parts) {
+  const auto port = static_cast<INTERNET_PORT>(parts.port);
   const WinInetApi& net = *WinInet();
   HINTERNET connection =
       fetch.Hold(Fetch::kConnection,
-                 net.InternetConnectA(session, parts.host.c_str(), parts.port,
+                 net.InternetConnectA(session, parts.host.c_str(), port,
                                       parts.user.empty() ? nullptr : parts.user.c_str(),
                                       parts.password.empty() ? nullptr : parts.password.c_str(),
                                       INTERNET_SERVICE_HTTP, 0, 0));
@@ -280,7 +231,7 @@ HINTERNET Send(Fetch& fetch, HINTERNET session, const UrlParts& parts) {
 
   DWORD flags =
       INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
-  if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
+  if (parts.scheme == UrlScheme::kHttps) flags |= INTERNET_FLAG_SECURE;
   const char* accept_types[] = {"Accept: */* \r\n", nullptr};
   HINTERNET request = fetch.Hold(
       Fetch::kRequest, net.HttpOpenRequestA(connection, "GET", parts.path.c_str(), "HTTP/1.0",
@@ -321,25 +272,19 @@ void ReadBody(Fetch& fetch) {
   INTERNET_PROXY_INFO proxy = {INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr};
   WinInet()->InternetSetOptionA(session, INTERNET_OPTION_PROXY, &proxy, sizeof proxy);
 
-  // A fragment is never sent.
-  std::string url = WithoutFragment(fetch.url);
-  bool secure = false;
-  for (int redirects = 0;; ++redirects) {
-    UrlParts parts;
-    if (!CrackUrl(url, parts)) return;
-    // Only web pages, and a page asked for over TLS never goes on without it.
-    if (parts.scheme != INTERNET_SCHEME_HTTP && parts.scheme != INTERNET_SCHEME_HTTPS) return;
-    if (secure && parts.scheme != INTERNET_SCHEME_HTTPS) return;
-    secure = parts.scheme == INTERNET_SCHEME_HTTPS;
-
-    HINTERNET request = Send(fetch, session, parts);
+  // Redirects are followed here, by the chain's rules, not by the
+  // Internet layer (Wine's follows them without end).
+  RedirectChain chain(fetch.url);
+  for (;;) {
+    const std::optional<UrlParts> parts = chain.Next();
+    if (!parts) return;
+    HINTERNET request = Send(fetch, session, *parts);
     if (!request) return;
-    Answer answer = ReadAnswer(request, url);
+    const Answer answer = ReadAnswer(request);
     if (answer.kind == Answer::kPage) return ReadPieces(fetch, request);
-    if (answer.kind == Answer::kRefused || redirects == kMaxRedirects) return;
+    if (answer.kind == Answer::kRefused || !chain.Follow(answer.location)) return;
     fetch.Close(Fetch::kRequest);
     fetch.Close(Fetch::kConnection);
-    url = std::move(answer.target);
   }
 }
 

@@ -10,7 +10,6 @@ bool Bind(HMODULE module, WinInetApi& api) {
   return BindExport(module, "InternetOpenA", api.InternetOpenA) &&
          BindExport(module, "InternetConnectA", api.InternetConnectA) &&
          BindExport(module, "InternetSetOptionA", api.InternetSetOptionA) &&
-         BindExport(module, "InternetCrackUrlA", api.InternetCrackUrlA) &&
          BindExport(module, "HttpOpenRequestA", api.HttpOpenRequestA) &&
          BindExport(module, "HttpSendRequestA", api.HttpSendRequestA) &&
          BindExport(module, "HttpQueryInfoA", api.HttpQueryInfoA) &&

@@ -14,7 +14,6 @@ struct WinInetApi {
   decltype(&::InternetOpenA) InternetOpenA;
   decltype(&::InternetConnectA) InternetConnectA;
   decltype(&::InternetSetOptionA) InternetSetOptionA;
-  decltype(&::InternetCrackUrlA) InternetCrackUrlA;
   decltype(&::HttpOpenRequestA) HttpOpenRequestA;
   decltype(&::HttpSendRequestA) HttpSendRequestA;
   decltype(&::HttpQueryInfoA) HttpQueryInfoA;
