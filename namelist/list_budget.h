@@ -26,12 +26,9 @@ namespace tessavoid {
 // the line. A row may break after any ideograph, but the box wraps a run of
 // digits or of symbols such as U+2030 as one word, and its cost grows
 // faster, about with the cube; the model charges that to every character
-// that is no ideograph. The worst: one line of 16,000 ideographic
-// spaces took 7.3 s under Wine 10, one of 4,000 U+2030 4.3 s under Wine 8;
-// 20,000 lines of two characters 0.71 s under Wine 10 (0.32 s under Wine
-// 8). The constants below are those figures in nanoseconds (the cube's in
-// picoseconds), rounded up so that the model is above every measured
-// length on both Wines. Characters and lines are counted as the box shows
+// that is no ideograph. The constants below are those terms in nanoseconds
+// (the cube's in picoseconds), rounded up so that the model is above every
+// measured length on both Wines (bench/README.md has the runs). Characters and lines are counted as the box shows
 // them (ListBudget, below); whether a character is an ideograph is told
 // from its first byte (81-A0 and B0-F7 with a second byte), so a
 // character of any other first byte counts as not one.

@@ -35,15 +35,14 @@ struct PasteBox {
 // A single-line box lays out its one line without wrapping. Measured under
 // Wine on a box the size of the count boxes (bench_editbox.exe): a line of
 // up to about 2,700 characters is shaped as a whole, which grows with the
-// square of its length to some 50 to 75 ms (2,500 characters, either
-// locale); a longer one is not, and costs 0.3 to 0.8 us a character (0.1
-// to 0.25 s for 500,000). A run of characters that are no ideographs
-// (digits) is laid out as one word, with the square of its length: 64,000
-// digits took 4.6 s under Wine 8 and 3.9 s under Wine 10 (zh_CN.UTF-8),
-// 1.1 ns and 0.95 ns times the square. The model stands at twice the
-// largest short line, 1 us a character, and 1.5 ns times the square of the
-// count of characters that are no ideograph; in nanoseconds (the square's
-// in picoseconds), charged character by character as the list's model is.
+// square of its length; a longer one is not, and costs a fixed time a
+// character. A run of characters that are no ideographs (digits) is laid
+// out as one word, with the square of its length (bench/README.md has the
+// runs). The model stands at twice the largest short line, 1 us a
+// character, and 1.5 ns times the square of the count of characters that
+// are no ideograph, above every run on both Wines; in nanoseconds (the
+// square's in picoseconds), charged character by character as the list's
+// model is.
 struct SingleLineCostModel {
   static constexpr uint64_t kLine = 150'000'000;
   static constexpr uint64_t kPerChar = 1'000;

@@ -432,8 +432,8 @@ void PaintPending(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   // What the window has drawn goes on to the screen a moment later, and the
   // window's next drawing waits for it: a button's blit at once after the
-  // paint took 0.55 to 1.1 ms, 50 ms after it 0.10 to 0.14 ms. A user's next
-  // click comes later than that too.
+  // paint is several times slower than 50 ms after it. A user's next click
+  // comes later than that too.
   Sleep(50);
 }
 
