@@ -116,7 +116,12 @@ class Fetch {
     }
     if (handle) WinInet()->InternetCloseHandle(handle);
   }
-  // The caller's side at the deadline.
+  // The thread's side at its end: every handle that the caller has not
+  // closed, in the order of Slot.
+  void CloseAll() {
+    for (int slot = 0; slot < kSlots; ++slot) Close(static_cast<Slot>(slot));
+  }
+  // The caller's side at the deadline, in the same order.
   void Cancel() {
     HINTERNET handles[kSlots];
     {
@@ -292,7 +297,7 @@ void ReadBody(Fetch& fetch) {
 // closed by its cancel.
 void RunFetch(Fetch& fetch) {
   ReadBody(fetch);
-  for (Fetch::Slot slot : {Fetch::kRequest, Fetch::kConnection, Fetch::kSession}) fetch.Close(slot);
+  fetch.CloseAll();
 }
 
 }  // namespace
