@@ -13,7 +13,7 @@ SetOfWholeCharacters ShapeOfSet(std::string_view set) {
     if (!IsGbkLeadByte(lead) || !CanBeGbkTrailByte(static_cast<unsigned char>(set[i + 1]))) {
       return {};
     }
-    shape.all_ideographs = shape.all_ideographs && ShowCostModel::IsIdeographLead(lead);
+    shape.all_ideographs = shape.all_ideographs && IsGbkIdeographLead(lead);
   }
   shape.whole = true;
   return shape;
@@ -91,7 +91,7 @@ bool ListBudget::TakeBytes(std::string_view piece) {
       after_cr = true;
     } else {
       after_lead = IsGbkLeadByte(byte);
-      lead_is_ideograph = after_lead && M::IsIdeographLead(byte);
+      lead_is_ideograph = after_lead && IsGbkIdeographLead(byte);
       add_char(lead_is_ideograph);
     }
   }

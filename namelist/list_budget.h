@@ -28,10 +28,11 @@ namespace tessavoid {
 // faster, about with the cube; the model charges that to every character
 // that is no ideograph. The constants below are those terms in nanoseconds
 // (the cube's in picoseconds), rounded up so that the model is above every
-// measured length on both Wines (bench/README.md has the runs). Characters and lines are counted as the box shows
-// them (ListBudget, below); whether a character is an ideograph is told
-// from its first byte (81-A0 and B0-F7 with a second byte), so a
-// character of any other first byte counts as not one.
+// measured length on both Wines (bench/README.md has the runs).
+// Characters and lines are counted as the box shows them (ListBudget,
+// below); whether a character is an ideograph is told from its first byte
+// (IsGbkIdeographLead: 81-A0 and B0-F7 with a second byte), so a character
+// of any other first byte counts as not one.
 struct ShowCostModel {
   static constexpr uint64_t kEmptyLine = 250;
   static constexpr uint64_t kLine = 15'000;
@@ -43,10 +44,6 @@ struct ShowCostModel {
   // wraps a line into more or fewer of them, and the wrap terms (the square
   // and the cube) go with the list box's rows over the box's own.
   static constexpr uint32_t kRowChars = 7;
-
-  // Whether a two-byte character with this first byte is an ideograph to
-  // the model: GBK's rule (IsGbkIdeographLead).
-  static constexpr bool IsIdeographLead(unsigned char lead) { return IsGbkIdeographLead(lead); }
 
   // What the n+1-th character of a line adds to the cost of showing it: the
   // line's own cost with its first character, and the character's share of
@@ -115,7 +112,7 @@ class ListBudget {
     if (piece.size() == 2 && !after_cr_ && !after_lead_) {
       const auto lead = static_cast<unsigned char>(piece[0]);
       if (IsGbkLeadByte(lead) && CanBeGbkTrailByte(static_cast<unsigned char>(piece[1]))) {
-        return TakeCharacter(ShowCostModel::IsIdeographLead(lead));
+        return TakeCharacter(IsGbkIdeographLead(lead));
       }
       if (piece[0] == '\r' && piece[1] == '\n') return TakeLineEnd();
     }

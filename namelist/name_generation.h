@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/gbk_lead_byte.h"
 #include "namelist/char_draw.h"
 #include "namelist/count_conversion.h"
 #include "namelist/list_budget.h"
@@ -129,7 +130,7 @@ uint64_t AppendWholeNames(uint64_t count, std::string_view set, int32_t chars, b
     for (int32_t c = 0; c < chars; ++c) {
       unit = WholeUnitAt(set, DrawUnitStart(set.size(), random));
       if (!all_ideographs &&
-          !ShowCostModel::IsIdeographLead(static_cast<unsigned char>(unit[0]))) {
+          !IsGbkIdeographLead(static_cast<unsigned char>(unit[0]))) {
         cost += ShowCostModel::OtherCharShare(others++);
       }
       sink.Append(unit);
