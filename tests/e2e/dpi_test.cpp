@@ -217,10 +217,8 @@ void CheckControls(App& app, UINT dpi) {
     const SIZE text = TextSize(font.get(), WideText(control), layout);
     const int room_x = layout.area.right - layout.area.left;
     const int room_y = layout.area.bottom - layout.area.top;
-    CHECK_TRUE(text.cx <= room_x && text.cy <= room_y,
-               name + "'s text fits" + At(dpi) + ": " + std::to_string(text.cx) + "x" +
-                   std::to_string(text.cy) + " in " + std::to_string(room_x) + "x" +
-                   std::to_string(room_y));
+    CHECK_LE(text.cx, room_x, name + "'s text fits across" + At(dpi));
+    CHECK_LE(text.cy, room_y, name + "'s text fits down" + At(dpi));
   }
 }
 
@@ -259,10 +257,7 @@ void GenerateAndCopy(App& app, UINT dpi) {
   Settle(box, 300);
   CHECK_EQ(MessageBoxWideText(box), L"复制成功！", "copying succeeds" + At(dpi));
   const POINT main_frame = FrameOffset(app.window()), box_frame = FrameOffset(box);
-  CHECK_TRUE(main_frame.x == box_frame.x && main_frame.y == box_frame.y,
-             "the message box's frame and caption are the window's" + At(dpi) + ": " +
-                 std::to_string(box_frame.x) + "," + std::to_string(box_frame.y) + " and " +
-                 std::to_string(main_frame.x) + "," + std::to_string(main_frame.y));
+  CHECK_EQ(box_frame, main_frame, "the message box's frame and caption are the window's" + At(dpi));
   PressOk(box);
   CHECK_TRUE(WaitFor([&] { return !IsWindow(box); }), "the message box closes" + At(dpi));
 }

@@ -89,7 +89,7 @@ void GenerationScenario(const Context& context) {
   list = Generate(b, "4", "0", L"");
   CHECK_EQ(list, L"\r\n\r\n\r\n\r\n", "names of zero characters are empty lines");
   list = Generate(b, "0", "3", L"");
-  CHECK_TRUE(list.empty(), "a count of 0 empties the list");
+  CHECK_EQ(list, std::wstring(), "a count of 0 empties the list");
 
   // Custom sets, each with what the box shows on every line where that is
   // certain. Names of one unit, whatever its bytes, are short lines and stay
@@ -195,11 +195,14 @@ void GenerationScenario(const Context& context) {
              what + "the box holds as many lines");
     if (c.some_names) {
       const size_t chars = std::strtoul(c.chars, nullptr, 10);
-      CHECK_TRUE(names > 0 && list.substr(list.size() - 2) == L"\r\n" &&
-                     AllUnitsFrom(list, kDefaultUnits, chars),
+      CHECK_GT(names, size_t{0}, what + "some names");
+      if (CHECK_GE(list.size(), size_t{2}, what + "the list's length")) {
+        CHECK_EQ(list.substr(list.size() - 2), std::wstring(L"\r\n"), what + "the list ends with CR LF");
+      }
+      CHECK_TRUE(AllUnitsFrom(list, kDefaultUnits, chars),
                  what + "the list holds whole names only, each ended by CR LF");
     } else {
-      CHECK_TRUE(list.empty(), what + "no name at all");
+      CHECK_EQ(list, std::wstring(), what + "no name at all");
     }
     PressOk(box);
     WaitFor([&] { return !IsWindow(box); });

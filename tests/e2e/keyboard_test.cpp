@@ -130,13 +130,13 @@ void KeyboardScenario(const Context& context) {
     Settle(app.window(), 300);
     CHECK_EQ(app.Focus(), app.Control(ids::kCountBox),
              "Enter in 编辑框个数 keeps the focus");
-    CHECK_TRUE(WideText(list).empty(), "Enter in 编辑框个数 clicks nothing");
+    CHECK_EQ(WideText(list), std::wstring(), "Enter in 编辑框个数 clicks nothing");
     // The space bar clicks the focused button.
     PressKey(VK_TAB);
     CHECK_TRUE(FocusBecomes(app, ids::kGenerateButton), "at 按钮1");
     PressKey(VK_RETURN);
     Settle(app.window(), 300);
-    CHECK_TRUE(WideText(list).empty(), "Enter on 按钮1 clicks nothing");
+    CHECK_EQ(WideText(list), std::wstring(), "Enter on 按钮1 clicks nothing");
     PressKey(VK_SPACE);
     WaitFor([&] { return Lines(Text(list)).size() == 2; });
     CHECK_EQ(Lines(Text(list)).size(), 2, "the space bar clicks 按钮1");

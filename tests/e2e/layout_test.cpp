@@ -154,9 +154,9 @@ void LayoutScenario(const Context& context) {
       const Expected& entry = kExpected[i];
       if (entry.tab_position != want) continue;
       PressKey(VK_TAB);
-      CHECK_TRUE(WaitFor([&] { return app.Focus() == app.Control(entry.id); }, 3000),
-                 std::string("Tab reaches ") + entry.name + " at tab position " +
-                     std::to_string(want));
+      WaitFor([&] { return app.Focus() == app.Control(entry.id); }, 3000);
+      CHECK_EQ(app.Focus(), app.Control(entry.id),
+               std::string("Tab reaches ") + entry.name + " at tab position " + std::to_string(want));
     }
   }
 

@@ -210,13 +210,13 @@ void ListButtonsScenario(const Context& context) {
   CHECK_NE(after_tab, before, "Tab moves the focus before the box");
   CHECK_EQ(app.Focus(), before, "Shift+Tab moves it back before the box");
   CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copy reports success");
-  CHECK_TRUE(WaitFor([&] { return GetForegroundWindow() == app.window(); }, 3000),
-             "the main window is active again after the box");
-  CHECK_TRUE(WaitFor([&] { return app.Focus() == before; }, 3000),
-             "the control that had the focus has it again");
+  WaitFor([&] { return GetForegroundWindow() == app.window(); }, 3000);
+  CHECK_EQ(GetForegroundWindow(), app.window(), "the main window is active again after the box");
+  WaitFor([&] { return app.Focus() == before; }, 3000);
+  CHECK_EQ(app.Focus(), before, "the control that had the focus has it again");
   PressKey(VK_TAB);
-  CHECK_TRUE(WaitFor([&] { return app.Focus() == after_tab; }, 3000),
-             "Tab after the box moves the focus as before it");
+  WaitFor([&] { return app.Focus() == after_tab; }, 3000);
+  CHECK_EQ(app.Focus(), after_tab, "Tab after the box moves the focus as before it");
 
   SetText(list, "");
   CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copying an empty list succeeds");

@@ -123,7 +123,7 @@ void PasteScenario(const Context& context) {
       // or without the guard.)
       if (way == Way::kCtrlV || way == Way::kMessage) {
         SendMessageW(c.box, EM_UNDO, 0, 0);
-        CHECK_TRUE(WideText(c.box).empty(), what + "undo takes it out");
+        CHECK_EQ(WideText(c.box), std::wstring(), what + "undo takes it out");
       }
     }
   }
@@ -180,11 +180,12 @@ void PasteScenario(const Context& context) {
              what + "the message tells the cut (" + std::to_string(CharsOf(held)) + ")");
     PressOk(message);
     WaitFor([&] { return !IsWindow(message); });
-    CHECK_TRUE(WaitFor([&] { return app.Focus() == c.box; }, 3000), what + "the focus is back");
+    WaitFor([&] { return app.Focus() == c.box; }, 3000);
+    CHECK_EQ(app.Focus(), c.box, what + "the focus is back");
     if (c.box != count) continue;
     if (c.way == Way::kMessage) {
       SendMessageW(c.box, EM_UNDO, 0, 0);
-      CHECK_TRUE(WideText(c.box).empty(), what + "undo takes the cut text out");
+      CHECK_EQ(WideText(c.box), std::wstring(), what + "undo takes the cut text out");
     } else {
       // A long run of digits is laid out again after the key, for seconds.
       TypeText(L"x");
@@ -252,7 +253,7 @@ void PasteScenario(const Context& context) {
     }
     CloseNoticeAndJoin(message, sender);
     SendMessageW(c.box, EM_UNDO, 0, 0);
-    CHECK_TRUE(WideText(c.box).empty(), what + "undo takes the paste out");
+    CHECK_EQ(WideText(c.box), std::wstring(), what + "undo takes the paste out");
   }
 
   // The list box took a long line of emoji in pieces, each of which laid
