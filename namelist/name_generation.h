@@ -129,8 +129,7 @@ uint64_t AppendWholeNames(uint64_t count, std::string_view set, int32_t chars, b
     uint64_t others = 0;
     for (int32_t c = 0; c < chars; ++c) {
       unit = WholeUnitAt(set, DrawUnitStart(set.size(), random));
-      if (!all_ideographs &&
-          !IsGbkIdeographLead(static_cast<unsigned char>(unit[0]))) {
+      if (!all_ideographs && !IsGbkIdeographLead(static_cast<unsigned char>(unit[0]))) {
         cost += ShowCostModel::OtherCharShare(others++);
       }
       sink.Append(unit);
