@@ -49,25 +49,18 @@ std::optional<uint16_t> PortOf(std::string_view digits, UrlScheme scheme) {
 std::string_view WithoutFragment(std::string_view url) { return url.substr(0, url.find('#')); }
 
 std::optional<UrlParts> CrackUrl(std::string_view url) {
-  url = WithoutFragment(url);
-  const size_t colon = url.find_first_of(":/?");
-  if (colon == std::string_view::npos || colon == 0 || url[colon] != ':') return std::nullopt;
+  const UriParts split = SplitUri(url);
+  if (!split.scheme || !split.authority) return std::nullopt;  // no authority, so no host
   UrlParts parts;
-  parts.scheme = SchemeOf(url.substr(0, colon));
-  std::string_view rest = url.substr(colon + 1);
-  if (rest.substr(0, 2) != "//") return std::nullopt;  // no authority, so no host
-  rest.remove_prefix(2);
-  const size_t authority_end = rest.find_first_of("/?");
-  std::string_view authority = rest.substr(0, authority_end);
-  const std::string_view path_and_query =
-      authority_end == std::string_view::npos ? std::string_view() : rest.substr(authority_end);
+  parts.scheme = SchemeOf(*split.scheme);
+  std::string_view authority = *split.authority;
 
   const size_t at = authority.rfind('@');
   if (at != std::string_view::npos) {
     const std::string_view userinfo = authority.substr(0, at);
-    const size_t split = userinfo.find(':');
-    parts.user.assign(userinfo.substr(0, split));
-    if (split != std::string_view::npos) parts.password.assign(userinfo.substr(split + 1));
+    const size_t colon = userinfo.find(':');
+    parts.user.assign(userinfo.substr(0, colon));
+    if (colon != std::string_view::npos) parts.password.assign(userinfo.substr(colon + 1));
     authority.remove_prefix(at + 1);
   }
   // The port follows the last colon, unless that colon is inside an IPv6
@@ -84,9 +77,8 @@ std::optional<UrlParts> CrackUrl(std::string_view url) {
   if (!port || authority.empty()) return std::nullopt;
   parts.port = *port;
   parts.host.assign(authority);
-  parts.path = path_and_query.empty() || path_and_query[0] == '?'
-                   ? "/" + std::string(path_and_query)
-                   : std::string(path_and_query);
+  parts.path = split.path.empty() ? "/" : std::string(split.path);
+  if (split.query) parts.path.append("?").append(*split.query);
   return parts;
 }
 

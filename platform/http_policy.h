@@ -20,7 +20,7 @@ struct UrlParts {
   std::string path;  // with its query; "/" where the address has no path
 };
 
-// `url` split as RFC 3986 appendix B reads it, its authority into user,
+// `url` split as RFC 3986 appendix B reads it (SplitUri), its authority into user,
 // password, host and port, nothing unescaped. The scheme is compared
 // without case; any other than http and https cracks as kOther, port 0.
 // Empty when there is no host, or the port is no number up to 65535.

@@ -1,21 +1,22 @@
 #include "platform/url_reference.h"
 
-#include <optional>
-
 namespace tessavoid {
 
 namespace {
 
-// The five parts of a URI reference; an absent part differs from an empty
-// one ("http://a/b?" has an empty query, "http://a/b" none).
-struct Parts {
-  std::optional<std::string_view> scheme, authority, query, fragment;
-  std::string_view path;
-};
+// Section 5.2.3.
+std::string Merge(const UriParts& base, std::string_view path) {
+  if (base.authority && base.path.empty()) return "/" + std::string(path);
+  const size_t slash = base.path.rfind('/');
+  std::string merged(slash == std::string_view::npos ? std::string_view()
+                                                     : base.path.substr(0, slash + 1));
+  return merged.append(path);
+}
 
-// ^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\?([^#]*))?(#(.*))?
-Parts Split(std::string_view text) {
-  Parts parts;
+}  // namespace
+
+UriParts SplitUri(std::string_view text) {
+  UriParts parts;
   const size_t hash = text.find('#');
   if (hash != std::string_view::npos) {
     parts.fragment = text.substr(hash + 1);
@@ -39,17 +40,6 @@ Parts Split(std::string_view text) {
   parts.path = text;
   return parts;
 }
-
-// Section 5.2.3.
-std::string Merge(const Parts& base, std::string_view path) {
-  if (base.authority && base.path.empty()) return "/" + std::string(path);
-  const size_t slash = base.path.rfind('/');
-  std::string merged(slash == std::string_view::npos ? std::string_view()
-                                                     : base.path.substr(0, slash + 1));
-  return merged.append(path);
-}
-
-}  // namespace
 
 std::string RemoveDotSegments(std::string_view input) {
   std::string output;
@@ -86,8 +76,8 @@ std::string RemoveDotSegments(std::string_view input) {
 }
 
 std::string ResolveReference(std::string_view base_text, std::string_view reference) {
-  const Parts base = Split(base_text);
-  const Parts r = Split(reference);
+  const UriParts base = SplitUri(base_text);
+  const UriParts r = SplitUri(reference);
   std::optional<std::string_view> scheme, authority, query;
   std::string path;
   if (r.scheme) {

@@ -2,10 +2,22 @@
 // address it was met at, as RFC 3986 section 5.2 says.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tessavoid {
+
+// The five parts of a URI reference, split by the regular expression of
+// RFC 3986 appendix B; an absent part differs from an empty one
+// ("http://a/b?" has an empty query, "http://a/b" none).
+struct UriParts {
+  std::optional<std::string_view> scheme, authority, query, fragment;
+  std::string_view path;
+};
+
+// ^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\?([^#]*))?(#(.*))?
+UriParts SplitUri(std::string_view text);
 
 // The target of `reference` taken relative to the absolute address `base`:
 // both split by the regular expression of RFC 3986 appendix B, the
