@@ -15,37 +15,20 @@ int g_failures = 0;
 int g_checks = 0;
 
 
-// GBK as the terminal that reads the log expects it, UTF-8.
-std::string Utf8FromGbk(const std::string& gbk) {
-  const std::wstring wide = tessavoid::win::ToWide(gbk);
+// UTF-16 as the terminal that reads the log expects it, UTF-8.
+std::string Utf8(std::wstring_view wide) {
   std::string utf8(wide.size() * 3 + 1, '\0');
   utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
                                   utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr));
   return utf8;
 }
 
+std::string Utf8FromGbk(const std::string& gbk) { return Utf8(tessavoid::win::ToWide(gbk)); }
+
 std::string Hex(unsigned long long value) {
   char text[24];
   std::snprintf(text, sizeof text, "0x%llX", value);
   return text;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 bool IsHigh(wchar_t c) { return c >= 0xD800 && c < 0xDC00; }
@@ -70,13 +53,13 @@ std::string Escaped(std::wstring_view text) {
       std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
       out += escape;
     } else if (IsHigh(c) && i + 1 < text.size() && IsLow(text[i + 1])) {
-      AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      out += Utf8(text.substr(i, 2));
       ++i;
     } else if (IsHigh(c) || IsLow(c)) {
       std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
       out += escape;
     } else {
-      AppendUtf8(out, c);
+      out += Utf8(text.substr(i, 1));
     }
   }
   return out;
