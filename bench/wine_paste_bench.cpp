@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/wine_scenarios.h"
+#include "platform/gbk.h"
 #include "wine_bench_rows.h"
 #include "wine_harness/harness.h"
 
@@ -80,7 +81,13 @@ void BenchPasteScenario(const Context& context) {
           named = true;
         }
       }
-      if (!named) chosen.push_back(bench::KindFromArgument(args[i]));
+      if (named) continue;
+      chosen.push_back(bench::KindFromArgument(args[i]));
+      // A paste needs characters to draw from: "0", or an argument that is
+      // neither a kind nor code points, names none.
+      if (chosen.back().chars.empty()) {
+        return Check(false, "a kind or code points, not \"" + tessavoid::win::ToGbk(args[i]) + "\"");
+      }
     }
     if (!chosen.empty()) kinds = chosen;
   }
