@@ -59,12 +59,27 @@ set(E2E_DRIVER ${WIN_BUILD_DIR}/tests/e2e/e2e_driver.exe)
 add_subdirectory(tests/e2e/host)
 add_subdirectory(tests/layers)
 
-# A release build refuses to configure with a loopback version page.
-add_test(NAME release.refuses-loopback-version-page
-         COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/release-check
-                 -DTESSAVOID_RELEASE=ON -DTESSAVOID_VERSION_PAGE_URL=http://localhost:8080/v.html)
-set_tests_properties(release.refuses-loopback-version-page PROPERTIES
-                     PASS_REGULAR_EXPRESSION "points at this machine")
+# The project's configure refuses, by its exit status and its error, a
+# loopback version page for a release and a path for the forum page in any
+# build; cmake/page-settings-test.cmake has the other refusals, on a
+# project of the page settings alone.
+function(tessavoid_refused_configure_test name pattern)
+  list(JOIN ARGN "$<SEMICOLON>" configure)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} "-DPATTERN=${pattern}" "-DCONFIGURE=${configure}"
+                   -P ${CMAKE_SOURCE_DIR}/cmake/refused-configure-test.cmake)
+endfunction()
+tessavoid_refused_configure_test(release.refuses-loopback-version-page
+  "TESSAVOID_VERSION_PAGE_URL points at this machine"
+  -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/release-check
+  -DTESSAVOID_RELEASE=ON -DTESSAVOID_VERSION_PAGE_URL=http://localhost:8080/v.html)
+tessavoid_refused_configure_test(release.refuses-path-forum-address
+  "TESSAVOID_FORUM_PAGE_URL is not a web page address"
+  -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/address-check
+  "-DTESSAVOID_FORUM_PAGE_URL=C:\\Windows\\System32\\calc.exe")
+add_test(NAME release.page-settings
+         COMMAND ${CMAKE_COMMAND} -DTOP=${CMAKE_SOURCE_DIR} -DDIR=${CMAKE_BINARY_DIR}/page-settings-check
+                 -P ${CMAKE_SOURCE_DIR}/cmake/page-settings-test.cmake)
 # scripts/release in one build folder: a --local run leaves nothing that
 # lets a later release with loopback addresses through.
 add_test(NAME release.reuses-build-folder
@@ -72,12 +87,6 @@ add_test(NAME release.reuses-build-folder
                  -P ${CMAKE_SOURCE_DIR}/cmake/release-reuse-test.cmake)
 add_test(NAME release.loopback-addresses
          COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/loopback-address-test.cmake)
-# Any build refuses a page address that is not a web address.
-add_test(NAME release.refuses-path-forum-address
-         COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${CMAKE_BINARY_DIR}/address-check
-                 "-DTESSAVOID_FORUM_PAGE_URL=C:\\Windows\\System32\\calc.exe")
-set_tests_properties(release.refuses-path-forum-address PROPERTIES
-                     PASS_REGULAR_EXPRESSION "TESSAVOID_FORUM_PAGE_URL is not a web page address")
 add_test(NAME release.page-addresses
          COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/page-address-test.cmake)
 # The addresses are spelled into the program byte for byte.

@@ -1,14 +1,23 @@
 include(${CMAKE_CURRENT_LIST_DIR}/url-authority.cmake)
 
+# The names that stock hosts files give to this machine's own addresses:
+# Debian's (ip6-localhost, ip6-loopback for ::1) and those of the Fedora
+# family (localhost4, localhost6 and their .localdomain forms). Windows'
+# file maps nothing; its resolver answers localhost itself.
+set(TESSAVOID_LOOPBACK_NAMES ip6-localhost ip6-loopback localhost4 localhost6
+    localhost.localdomain localhost4.localdomain4 localhost6.localdomain6)
+
 # tessavoid_is_loopback_address(URL OUT): OUT is TRUE when the address's
 # host names this machine as a resolver reads it: localhost (with a
-# trailing dot, or as the last label of a longer name), any address of
-# 127.0.0.0/8 and 0.0.0.0 in every form that inet_aton takes (dotted,
-# shortened as 127.1, one number as 2130706433, each part decimal, 0x hex
-# or 0 octal: 0x7f.1, 0177.0.0.1, 017700000001), [::1], [::], and the IPv4
-# forms of those inside IPv6 ([::ffff:127.0.0.1]), in any letter case and
-# spelling. %-escapes in the host are decoded first, and a resolver stops
-# at an escaped NUL.
+# trailing dot, or as the last label of a longer name), a name of
+# TESSAVOID_LOOPBACK_NAMES, any address of 127.0.0.0/8 and of 0.0.0.0/8
+# (which reaches this machine's listeners) in every form that inet_aton
+# takes (dotted, shortened as 127.1 or 0.1, one number as 2130706433, each
+# part decimal, 0x hex or 0 octal: 0x7f.1, 0177.0.0.1, 017700000001),
+# [::1], [::], and IPv4 loopback inside IPv6 ([::ffff:127.0.0.1],
+# [::ffff:0.1.2.3], [::127.0.0.1]), in any letter case and spelling.
+# %-escapes in the host are decoded first, and a resolver stops at an
+# escaped NUL.
 function(tessavoid_is_loopback_address url out)
   set(${out} FALSE PARENT_SCOPE)
   tessavoid_url_authority("${url}" address)
@@ -21,23 +30,26 @@ function(tessavoid_is_loopback_address url out)
     tessavoid_ipv6_groups("${v6}" groups)
     if(groups MATCHES "^0;0;0;0;0;0;0;[01]$")
       set(${out} TRUE PARENT_SCOPE)
-    elseif(groups MATCHES "^0;0;0;0;0;(0|65535);([0-9]+);([0-9]+)$")
+    elseif(groups MATCHES "^0;0;0;0;0;(0|65535);([0-9]+);[0-9]+$")
+      # Mapped, 127.0.0.0/8 and 0.0.0.0/8 as over IPv4; compatible, only
+      # 127.0.0.0/8 ([::2] is an IPv6 address of its own).
       math(EXPR first_byte "${CMAKE_MATCH_2} >> 8")
-      if(first_byte EQUAL 127 OR "${CMAKE_MATCH_2}${CMAKE_MATCH_3}" STREQUAL "00")
+      if(first_byte EQUAL 127 OR (CMAKE_MATCH_1 EQUAL 65535 AND first_byte EQUAL 0))
         set(${out} TRUE PARENT_SCOPE)
       endif()
     endif()
     return()
   endif()
   string(REGEX REPLACE "\\.$" "" host "${host}")
-  if(host MATCHES "(^|\\.)localhost$")
+  list(FIND TESSAVOID_LOOPBACK_NAMES "${host}" name)
+  if(host MATCHES "(^|\\.)localhost$" OR name GREATER -1)
     set(${out} TRUE PARENT_SCOPE)
     return()
   endif()
   tessavoid_ipv4_number("${host}" number)
   if(NOT number STREQUAL "")
     math(EXPR first_byte "${number} >> 24")
-    if(first_byte EQUAL 127 OR number EQUAL 0)
+    if(first_byte EQUAL 127 OR first_byte EQUAL 0)
       set(${out} TRUE PARENT_SCOPE)
     endif()
   endif()

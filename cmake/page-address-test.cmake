@@ -5,12 +5,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/address-test.cmake)
 function(good url)
   tessavoid_page_address_problem("${url}" problem)
   if(problem)
+    tessavoid_address_shown("${url}" url)
     tessavoid_misjudged("refused (${problem}): ${url}")
   endif()
 endfunction()
 function(bad url)
   tessavoid_page_address_problem("${url}" problem)
   if(NOT problem)
+    tessavoid_address_shown("${url}" url)
     tessavoid_misjudged("let through: ${url}")
   endif()
 endfunction()
@@ -26,6 +28,11 @@ good(http://example.org:/f.html)
 good("https://u-1._~!$&()*+,=:%41@Ex-1._~!$&()*+,=.org:8443/a-1._~!$&()*+,=:@%2F/?q=/?:@!$&()*+,=#f/?:@!$&()*+,=")
 good(http://example.org/%7Euser/a%20b%E8%AE%BA.html?q=%25)
 good(http://example.org/~user/??/x.html)
+# A port from 1 to 65535, also with leading zeros, or none.
+good(http://example.org:1/f.html)
+good(http://example.org:65535/f.html)
+good(http://example.org:0000000000000000000080/f.html)
+good(http://[::1]:65535/f.html)
 
 # Not a web address.
 bad("C:\\Windows\\System32\\calc.exe")
@@ -38,6 +45,11 @@ bad(http:example.org/f.html)
 bad(http:///f.html)
 bad(http://user@/f.html)
 bad(http://example.org:80x/f.html)
+bad(http://example.org:0/f.html)
+bad(http://example.org:000/f.html)
+bad(http://example.org:65536/f.html)
+bad(http://[::1]:65536/f.html)
+bad(http://example.org:99999999999999999999999/f.html)
 bad("")
 # Spaces, quotes and control characters.
 bad("http://example.org/a b.html")
@@ -74,6 +86,14 @@ bad(http://[::1%25lo]/f.html)
 bad(http://[1:2]/f.html)
 bad(http://[::1::]/f.html)
 bad(http://[v1.x]/f.html)
+
+# At most 4000 bytes: one past is refused, whatever it holds.
+# "https://example.org/" is 20 bytes.
+string(REPEAT a 3980 path)
+good(https://example.org/${path})
+bad(https://example.org/${path}a)
+string(REPEAT x 30000 path)
+bad(http://example.org/${path})
 
 # The port an address names, or its scheme's: the tests serve the version
 # page there.

@@ -1,8 +1,16 @@
 include(${CMAKE_CURRENT_LIST_DIR}/url-authority.cmake)
 
+# The longest address that the build takes, in bytes: the longest that
+# the program reads (RedirectChain::kMaxAddress, which page_addresses.cpp
+# holds the build's addresses to), and far below what one argument of a
+# compiler's command line may carry, spelled as tessavoid_c_string spells
+# it.
+set(TESSAVOID_MAX_PAGE_ADDRESS 4000)
+
 # tessavoid_page_address_problem(URL OUT): OUT is empty when URL is an
-# absolute http:// or https:// address with a host (and a port of digits,
-# when it names one), written as RFC 3986 writes an address:
+# absolute http:// or https:// address of at most TESSAVOID_MAX_PAGE_ADDRESS
+# bytes with a host (and a port from 1 to 65535, when it names one; ":"
+# alone is the scheme's own), written as RFC 3986 writes an address:
 #   scheme://[userinfo@]host[:port][/path][?query][#fragment]
 # of its characters only (letters, digits, -._~ :/?#[]@ !$&()*+,= and
 # %-escapes of two hexadecimal digits), without a ";" or a "'", with no
@@ -16,6 +24,11 @@ string(ASCII 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 2
        127 TESSAVOID_CONTROL_CHARACTERS)
 function(tessavoid_page_address_problem url out)
   set(${out} "" PARENT_SCOPE)
+  string(LENGTH "${url}" length)
+  if(length GREATER TESSAVOID_MAX_PAGE_ADDRESS)
+    set(${out} "it is ${length} bytes long, more than ${TESSAVOID_MAX_PAGE_ADDRESS}" PARENT_SCOPE)
+    return()
+  endif()
   if(url MATCHES "[ \"'${TESSAVOID_CONTROL_CHARACTERS}]")
     set(${out} "it holds a space, a quote or a control character" PARENT_SCOPE)
     return()
@@ -47,6 +60,13 @@ function(tessavoid_page_address_problem url out)
     set(${out} "it names no host, or a port that is not a number" PARENT_SCOPE)
     return()
   endif()
+  if(address_AFTER_HOST MATCHES "^:0*([0-9]+)$")
+    string(LENGTH "${CMAKE_MATCH_1}" digits)
+    if(digits GREATER 5 OR CMAKE_MATCH_1 GREATER 65535 OR CMAKE_MATCH_1 EQUAL 0)
+      set(${out} "its port ${CMAKE_MATCH_1} is not from 1 to 65535" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
   if(address_HOST MATCHES "%")
     set(${out} "its host holds a %-escape" PARENT_SCOPE)
     return()
@@ -69,6 +89,17 @@ function(tessavoid_page_address_problem url out)
            "before the host, brackets only around an IPv6 host, one # at most)")
     set(${out} "${problem}" PARENT_SCOPE)
   endif()
+endfunction()
+
+# tessavoid_address_shown(URL OUT): URL as a message shows it, one longer
+# than 100 bytes cut after its first 60 with its length told.
+function(tessavoid_address_shown url out)
+  string(LENGTH "${url}" length)
+  if(length GREATER 100)
+    string(SUBSTRING "${url}" 0 60 head)
+    set(url "${head}... (${length} bytes)")
+  endif()
+  set(${out} "${url}" PARENT_SCOPE)
 endfunction()
 
 # tessavoid_c_string(TEXT OUT): OUT is a C++ string literal of exactly the

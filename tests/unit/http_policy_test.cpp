@@ -90,7 +90,11 @@ TEST(HttpPolicy, WhichRedirectsAreFollowed) {
       {"a first page of another scheme", "file:///etc/passwd", {}, 0, ""},
       {"a target with no host", "http://h/", {"http:///x"}, 1, "http://h/"},
       {"a target of 4,000 bytes", "http://h/", {"/" + long_path}, 2, "http://h/" + long_path},
+      {"a Location of 4,000 bytes", "http://g/", {"http://h/" + long_path}, 2,
+       "http://h/" + long_path},
       {"a Location of 4,001 bytes", "http://h/", {"http://h/" + long_path + "b"}, 1, "http://h/"},
+      {"a Location resolved to 4,001 bytes", "http://h/" + long_path, {"/" + long_path + "b"}, 1,
+       "http://h/" + long_path},
       {"a short Location resolved past 4,000 bytes", "http://h/" + long_path, {"?q"}, 1,
        "http://h/" + long_path},
   };
