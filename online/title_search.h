@@ -17,6 +17,8 @@ class StreamSearch {
   // Feeds the next piece; true once the pattern has been seen.
   bool Feed(std::string_view piece);
   bool found() const { return found_; }
+  // The bytes kept from the pieces before the next one.
+  std::string_view carried() const { return carry_; }
 
  private:
   std::string pattern_;

@@ -112,13 +112,14 @@ void GenerationScenario(const Context& context) {
     SetText(b.count, c.count);
     SetText(b.chars, c.chars);
     SetWideText(b.custom, c.set);
-    Click(b.generate);
-    Settle(app.window());
+    // The click is sent, and the list read once it has been answered, or
+    // while the message it should not show is open.
+    const HANDLE sender = SendFromThread(b.generate, BM_CLICK);
+    HWND box = WaitHandledOrNotice(app, sender);
     const std::wstring what = std::wstring(L"set ") + c.set;
-    HWND box = app.WaitMessageBox("信息：", 300);
     CHECK_TRUE(box == nullptr, tessavoid::win::ToGbk(what) + ": no limit is reached");
-    if (box) PressOk(box);
     list = WideText(b.list);
+    CloseNoticeAndJoin(box, sender);
     const size_t names = std::strtoul(c.count, nullptr, 10);
     const std::string lines = tessavoid::win::ToGbk(what) + ": every name made, each on a line";
     CHECK_EQ(Lines(list).size(), names, lines);

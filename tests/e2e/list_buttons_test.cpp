@@ -16,6 +16,7 @@ struct ClipboardContent {
   bool has_text = false;
   std::string text;       // CF_TEXT bytes before the NUL
   std::wstring unicode;   // CF_UNICODETEXT
+  LCID locale = 0;        // CF_LOCALE, 0 when there is none
 };
 
 ClipboardContent ReadClipboard(HWND owner) {
@@ -32,6 +33,14 @@ ClipboardContent ReadClipboard(HWND owner) {
     if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(h))) {
       content.unicode = p;
       GlobalUnlock(h);
+    }
+  }
+  if (HANDLE h = GetClipboardData(CF_LOCALE)) {
+    if (GlobalSize(h) >= sizeof(LCID)) {
+      if (const LCID* p = static_cast<const LCID*>(GlobalLock(h))) {
+        content.locale = *p;
+        GlobalUnlock(h);
+      }
     }
   }
   CloseClipboard();
@@ -161,6 +170,9 @@ void ListButtonsScenario(const Context& context) {
     CHECK_EQ(content.text, c.gbk, std::string("CF_TEXT holds ") + c.gbk);
     CHECK_EQ(content.unicode, c.shown,
              std::string("CF_UNICODETEXT holds the box's text, ") + c.gbk);
+    // What reads CF_TEXT through the locale, as a program that pastes it
+    // on another system does, reads it as GBK: Chinese (PRC), 0x0804.
+    CHECK_EQ(content.locale, 0x0804, std::string("CF_LOCALE is Chinese (PRC), ") + c.gbk);
   }
   SetText(app.Control(ids::kCountBox), "50");
   SetText(app.Control(ids::kCharsBox), "3");

@@ -30,12 +30,18 @@ GenerationStats Generate(FakeBoxes& boxes, std::string& last, Sink& sink,
   return GenerateNames(boxes.Request(), [&] { return boxes.NextRandom(); }, last, sink, limits);
 }
 
-// Keeps every append, the CR LF of each name among them.
+// Keeps every reservation and every append, the CR LF of each name among
+// them.
 class RecordingSink {
  public:
+  std::vector<size_t> reserves;
+  size_t appends_before_reserve = 0;
   std::vector<std::string> appends;
   std::string text;
-  void Reserve(size_t) {}
+  void Reserve(size_t bytes) {
+    if (reserves.empty()) appends_before_reserve = appends.size();
+    reserves.push_back(bytes);
+  }
   void Append(std::string_view piece) {
     appends.emplace_back(piece);
     text.append(piece);
@@ -321,6 +327,41 @@ TEST(NameGeneration, ListsCutAtALimitEndWhereTheirPiecesOneByOneEnd) {
     ASSERT_EQ(stats.draws, expected.draws) << input;
     ASSERT_EQ(stats.bytes, expected.text.size()) << input;
     ASSERT_EQ(last, expected.last) << input;
+  }
+}
+
+TEST(NameGeneration, TheListReservesWhatItMayReachUpToTheByteLimit) {
+  // Once, before the first append: the names times 2 bytes a character
+  // and 2 for the CR LF, but never more than the list may hold.
+  const size_t mib = size_t{1} << 20;
+  struct Case {
+    const char* count;
+    const char* chars;
+    size_t byte_limit;
+    size_t reserved;
+  } cases[] = {
+      {"3", "2", mib, 18},
+      {"4", "0", mib, 8},
+      {"2", "-5", mib, 4},
+      {"1000", "2", 6000, 6000},  // exactly at the limit
+      {"1000", "2", 5999, 5999},  // one byte past it
+      {"1000000000", "2", 14, 14},
+      {"1000000", "2", mib, mib},
+      {"2147483647", "2147483647", mib, mib},
+  };
+  for (const Case& c : cases) {
+    FakeBoxes source;
+    source.count = c.count;
+    source.chars = c.chars;
+    source.randoms = {0, 7, 13};
+    RecordingSink sink;
+    std::string last;
+    Generate(source, last, sink, {c.byte_limit, ListLimits::Default().show_cost});
+    const std::string what = std::string(c.count) + " x " + c.chars + ", limit " +
+                             std::to_string(c.byte_limit);
+    EXPECT_EQ(sink.reserves, std::vector<size_t>{c.reserved}) << what;
+    EXPECT_EQ(sink.appends_before_reserve, 0u) << what;
+    EXPECT_LE(sink.text.size(), c.reserved) << what;
   }
 }
 

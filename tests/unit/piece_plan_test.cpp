@@ -21,12 +21,18 @@ std::vector<PieceStop> EvenStops(size_t n, uint64_t step) {
   return stops;
 }
 
-// A box that takes `rate(stop)` ns of the clock for each estimated ns of a
-// piece that ends at that stop, and `fixed` ns more for every piece.
+// A box with a time model of its own, apart from the plan's estimates: a
+// piece that ends at `stop` takes `rate(stop)` ns of the clock for each
+// estimated ns of the text that the box lays out for it, and `fixed` ns
+// more. That text is the piece's own, or, in a box that lays its whole
+// line out again, everything up to the piece's end; and in both the text
+// after the pieces, estimated at `after`.
 struct FakeBox {
   uint64_t now = 0;
   uint64_t fixed = 0;
   double (*rate)(size_t stop) = nullptr;
+  bool lays_out_whole = false;
+  uint64_t after = 0;
   std::vector<std::pair<size_t, size_t>> pieces;
   uint64_t last_start = 0;
 
@@ -34,7 +40,8 @@ struct FakeBox {
     return PutInPieces(stops, plan, [&] { return now; }, [&](size_t i, size_t j) {
       pieces.emplace_back(i, j);
       last_start = now;
-      now += fixed + static_cast<uint64_t>(rate(j) * static_cast<double>(PieceCost(stops, plan, i, j)));
+      const uint64_t laid_out = (lays_out_whole ? stops[j].cost : stops[j].cost - stops[i].cost) + after;
+      now += fixed + static_cast<uint64_t>(rate(j) * static_cast<double>(laid_out));
     });
   }
 };
@@ -92,10 +99,42 @@ TEST(PiecePlan, ABoxThatLaysOutItsWholeLineAgainIsChargedItForEachPiece) {
   for (uint32_t i = 0; i <= 100'000; ++i) stops.push_back({150'000'000 + i * 100'000ull, i, i, true});
   FakeBox box;
   box.rate = [](size_t) { return 2.0; };
+  box.lays_out_whole = true;
   const size_t reached = box.Put(stops, plan);
   EXPECT_LT(reached, 100'000u);
   EXPECT_LT(box.now, plan.deadline_ns * 5 / 4);
   EXPECT_GT(box.now, plan.deadline_ns / 2);
+}
+
+TEST(PiecePlan, AStopTooCostlyForTheTimeLeftIsNotStarted) {
+  // 1,000 stops of 1 ms, one stop that alone is estimated at `big`, and
+  // 100 more of 1 ms, in a box as fast as the estimate. The pieces reach
+  // the costly stop after about 1 s; from there it goes in only when, at
+  // the rate seen, it ends by half the time left: 3 s does, 100 s does not,
+  // and then nothing after it starts either.
+  const PiecePlan plan = PiecePlan::Default();
+  struct Case {
+    uint64_t big;
+    bool goes_in;
+  } cases[] = {{3'000'000'000, true}, {100'000'000'000, false}};
+  for (const Case& c : cases) {
+    std::vector<PieceStop> stops = EvenStops(1000, 1'000'000);
+    for (uint32_t i = 1; i <= 101; ++i) {
+      stops.push_back({stops.back().cost + (i == 1 ? c.big : 1'000'000), 1000 + i, 1000 + i, true});
+    }
+    FakeBox box;
+    box.rate = [](size_t) { return 1.0; };
+    box.fixed = 1'000'000;
+    const size_t reached = box.Put(stops, plan);
+    EXPECT_LT(box.last_start, plan.deadline_ns) << c.big;
+    EXPECT_LT(box.now, plan.deadline_ns * 5 / 4) << c.big << ": " << box.now;
+    if (c.goes_in) {
+      EXPECT_GT(reached, 1000u) << c.big;
+    } else {
+      EXPECT_EQ(reached, 1000u) << c.big;
+      EXPECT_LT(box.now, plan.deadline_ns / 2) << c.big << ": nothing waited out";
+    }
+  }
 }
 
 TEST(PiecePlan, ACutFallsAtTheLastWholeStop) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,24 @@ TEST(TitleSearch, SplitAcrossReadsAtEveryPlace) {
 }
 
 TEST(TitleSearch, CarriesOnlyWhatAMatchNeeds) {
-  // Many tiny pieces that never complete the title, then the title itself.
-  StreamSearch search(kTitle);
-  for (int i = 0; i < 10000; ++i) EXPECT_FALSE(search.Feed("TessavoID"));
-  EXPECT_TRUE(search.Feed(kTitle));
-  EXPECT_TRUE(search.Feed("anything after"));
+  // A match that straddles pieces needs at most the title's length less one
+  // byte of what came before: that much of the stream's end is carried,
+  // whatever the sizes of the pieces, and no more.
+  const size_t most = kTitle.size() - 1;
+  for (size_t piece : {size_t{1}, size_t{5}, most - 1, most, most + 1, size_t{9}, size_t{4096}}) {
+    StreamSearch search(kTitle);
+    std::string fed;
+    for (int i = 0; fed.size() < 3 * 4096 + 7; ++i) {
+      std::string next = std::string("TessavoID").substr(0, 1 + i % 9);
+      next.resize(piece, static_cast<char>('a' + i % 26));
+      EXPECT_FALSE(search.Feed(next));
+      fed += next;
+      const std::string tail = fed.substr(fed.size() - std::min(fed.size(), most));
+      ASSERT_EQ(search.carried(), tail) << "pieces of " << piece << ", after " << fed.size();
+    }
+    EXPECT_TRUE(search.Feed(kTitle)) << "pieces of " << piece;
+    EXPECT_TRUE(search.Feed("anything after"));
+  }
 }
 
 }  // namespace

@@ -5,7 +5,12 @@ Serves on 127.0.0.1:PORT. What each request gets is read from MODE_FILE at
 that moment (one word, "title" when the file is missing), so that a test can
 switch the page between starts of the tool. Every request's raw bytes are
 appended to LOG_FILE, each after a line "@ TIME" (seconds since the epoch)
-and followed by a line "=====".
+and followed by a line "=====". Where the mode holds the connection open
+(stall, trickle, held-open, length-over, slow-link), the moment the tool
+closes it is noted too, as an entry "closed S s after the request" (S in
+seconds from when the request had come), followed for a page with the
+title by "and T s after the title"; or "not closed" when it was still
+open after BOUND_SECONDS.
 
 A connection that opens with a TLS handshake is answered over TLS on the
 same port, with the server certificate that the mode names (tls-good,
@@ -116,22 +121,26 @@ class Handler(socketserver.BaseRequestHandler):
                 data += chunk
         except socket.timeout:
             pass
+        self.request_came = time.monotonic()
+        self.title_sent = None
         with open(self.server.log_file, "ab") as log:
             log.write(b"@ %.6f\n" % time.time() + data + b"\n=====\n")
         if self.redirect(mode, data):
             return
         if mode == "stall":
-            time.sleep(BOUND_SECONDS)
+            self.note_close(self.closed_within(BOUND_SECONDS))
             return
         if mode == "trickle":
-            self.request.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n")
             end = time.monotonic() + BOUND_SECONDS
+            closed = False
             try:
-                while time.monotonic() < end:
+                self.request.sendall(b"HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n")
+                while not closed and time.monotonic() < end:
                     self.request.sendall(b".")
-                    time.sleep(1)
+                    closed = self.closed_within(1)
             except OSError:
-                pass  # the tool gave up and closed the connection
+                closed = True  # the tool gave up and closed the connection
+            self.note_close(closed)
             return
         if mode == "endless-headers":
             self.endless_headers()
@@ -216,6 +225,36 @@ class Handler(socketserver.BaseRequestHandler):
         self.tls = True
         return True
 
+    def closed_within(self, seconds):
+        """Waits until the tool closes the connection, reading and dropping
+        whatever it sends; False when it is still open after `seconds`."""
+        end = time.monotonic() + seconds
+        try:
+            while True:
+                left = end - time.monotonic()
+                if left <= 0:
+                    return False
+                self.request.settimeout(left)
+                if not self.request.recv(4096):
+                    return True
+        except socket.timeout:
+            return False
+        except OSError:
+            return True  # reset
+
+    def note_close(self, closed):
+        """Notes in the log when the tool closed the connection, from when
+        the request came and from when the title was sent."""
+        now = time.monotonic()
+        if not closed:
+            entry = b"not closed"
+        else:
+            entry = b"closed %.3f s after the request" % (now - self.request_came)
+            if self.title_sent is not None:
+                entry += b" and %.3f s after the title" % (now - self.title_sent)
+        with open(self.server.log_file, "ab") as log:
+            log.write(entry + b"\n=====\n")
+
     def endless_headers(self):
         chunk = ENDLESS_HEADER_LINE * 1024
         sent = 0
@@ -232,6 +271,7 @@ class Handler(socketserver.BaseRequestHandler):
     def hold_open(self, mode):
         extra, pause = HELD_OPEN[mode]
         body = held_open_page(mode)
+        title_end = body.index(TITLE.encode()) + len(TITLE.encode())
         head = "HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
         if extra is not None:
             head += "Content-Length: %d\r\n" % (len(body) + extra)
@@ -241,16 +281,17 @@ class Handler(socketserver.BaseRequestHandler):
             if pause:
                 for i in range(len(body)):
                     self.request.sendall(body[i:i + 1])
+                    if i + 1 == title_end:
+                        self.title_sent = time.monotonic()
                     time.sleep(pause)
             else:
                 self.request.sendall(body)
-            # The connection stays open after the page; the tool closes it.
-            while time.monotonic() < end:
-                self.request.settimeout(max(0.01, end - time.monotonic()))
-                if not self.request.recv(1):
-                    break
+                self.title_sent = time.monotonic()
         except OSError:
-            pass
+            self.note_close(True)
+            return
+        # The connection stays open after the page; the tool closes it.
+        self.note_close(self.closed_within(max(0, end - time.monotonic())))
 
 
 class Server(socketserver.ThreadingTCPServer):
