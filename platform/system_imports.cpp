@@ -149,9 +149,8 @@ void Append(char* out, size_t capacity, const Char* text) {
   out[at] = '\0';
 }
 
-// The fatal-error report, without the C runtime, which has not started
-// yet, and without user32, which may be what is missing. The names are
-// ASCII.
+// The fatal-error report, in the fatal-error box when user32 has it,
+// without the C runtime, which has not started yet. The names are ASCII.
 [[noreturn]] void ReportMissing(const wchar_t* file, const char* function) {
   char gbk[256] = "运行时出错!\r\n\r\n错误信息：系统库 ";
   Append(gbk, sizeof gbk, file);
@@ -160,7 +159,13 @@ void Append(char* out, size_t capacity, const Char* text) {
   Append(gbk, sizeof gbk, "\r\n");
   wchar_t text[256];
   ToWide(gbk, text, std::size(text));
-  FatalAppExitW(0, text);
+  wchar_t title[8];
+  ToWide("错误", title, std::size(title));
+  decltype(&::MessageBoxW) message_box = nullptr;
+  if (const HMODULE user32 = LoadSystemLibrary(L"user32.dll")) {
+    BindExport(user32, "MessageBoxW", message_box);
+  }
+  if (message_box) message_box(nullptr, text, title, MB_OK | MB_ICONERROR);
   ExitProcess(0xFFFFFFFF);
 }
 
