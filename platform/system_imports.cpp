@@ -12,8 +12,8 @@
 // pointer __imp__F@N (N: the bytes of its arguments). The pointers are
 // defined here, where the import libraries would have put them into the
 // executable's import table. A function that the program calls and that
-// is missing here comes from its import library again, which the check of
-// the executable's imports after the link refuses.
+// is missing here (or has the wrong N) comes from its import library
+// again, which the test release.import-allow-list refuses, naming it.
 #define TESSAVOID_USER32_FUNCTIONS(F) \
   F(CallNextHookEx, 16) \
   F(CallWindowProcW, 20) \
@@ -96,6 +96,7 @@
 
 #define TESSAVOID_SHELL32_FUNCTIONS(F) \
   F(ShellExecuteW, 24)
+
 #define TESSAVOID_SYSTEM_IMPORT_POINTER(name, bytes)                                  \
   extern "C" FARPROC tessavoid_import_##name __asm__("__imp__" #name "@" #bytes); \
   FARPROC tessavoid_import_##name = nullptr;
