@@ -153,11 +153,12 @@ void Append(char* out, size_t capacity, const Char* text) {
 // The fatal-error report, in the fatal-error box when user32 has it,
 // without the C runtime, which has not started yet. The names are ASCII.
 [[noreturn]] void ReportMissing(const wchar_t* file, const char* function) {
-  char gbk[256] = "运行时出错!\r\n\r\n错误信息：系统库 ";
+  // The words of the report of an engine without its export.
+  char gbk[256] = "运行时出错!\r\n\r\n错误信息：无法找到指定DLL库文件“";
   Append(gbk, sizeof gbk, file);
-  Append(gbk, sizeof gbk, " 不能载入或没有 ");
+  Append(gbk, sizeof gbk, "”中的输出命令“");
   Append(gbk, sizeof gbk, function);
-  Append(gbk, sizeof gbk, "\r\n");
+  Append(gbk, sizeof gbk, "”\r\n");
   wchar_t text[256];
   ToWide(gbk, text, std::size(text));
   wchar_t title[8];
