@@ -98,10 +98,11 @@ add_test(NAME release.zip-reproducible
          COMMAND ${CMAKE_COMMAND} -DPYTHON=${PYTHON3} -DTOP=${CMAKE_SOURCE_DIR} -DEXE=${TESSAVOID_EXE}
                  -DDIR=${CMAKE_BINARY_DIR}/zip-check -P ${CMAKE_SOURCE_DIR}/cmake/release-zip-test.cmake)
 
-# The program and its engine import only libraries that Windows takes from
-# System32 (cmake/import-allow-list-test.cmake).
+# The program imports kernel32 and the C runtime alone, its engine no more
+# than the program has loaded from System32 before it
+# (cmake/import-allow-list-test.cmake).
 find_program(MINGW_OBJDUMP NAMES i686-w64-mingw32-objdump REQUIRED)
 add_test(NAME release.import-allow-list
          COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${MINGW_OBJDUMP}
-                 "-DFILES=${TESSAVOID_EXE};${WIN_BUILD_DIR}/${TESSAVOID_ENGINE_NAME}.dll"
+                 -DEXE=${TESSAVOID_EXE} -DENGINE=${WIN_BUILD_DIR}/${TESSAVOID_ENGINE_NAME}.dll
                  -P ${CMAKE_SOURCE_DIR}/cmake/import-allow-list-test.cmake)

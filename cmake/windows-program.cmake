@@ -12,11 +12,12 @@ function(tessavoid_program_exe target page_addresses)
   add_executable(${target} WIN32)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME TessavoID
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  # Only libraries that Windows always takes from System32 are imported; the
-  # others (wininet, oleacc) are loaded at run time from there (platform/).
-  target_link_libraries(${target} PRIVATE tessavoid_program_entry ${page_addresses}
-                        tessavoid_resources tessavoid_app ${TESSAVOID_STATIC_LINK})
-  target_link_options(${target} PRIVATE -municode -mwindows)
+  # It imports kernel32 and the C runtime alone. The other system libraries
+  # are loaded from System32 at its entry point (platform/system_imports.h),
+  # wininet and oleacc when they are first used (platform/).
+  target_link_libraries(${target} PRIVATE tessavoid_program_entry tessavoid_system_imports
+                        ${page_addresses} tessavoid_resources tessavoid_app ${TESSAVOID_STATIC_LINK})
+  target_link_options(${target} PRIVATE -municode -mwindows -Wl,-e,_TessavoidEntry)
 endfunction()
 tessavoid_program_exe(TessavoID tessavoid_page_addresses)
 
