@@ -61,8 +61,13 @@ HWND NextTabControl(HWND main_window, HWND from, bool backwards) {
 }
 
 bool HandleWindowKey(HWND main_window, const MSG& msg) {
-  if (msg.message != WM_KEYDOWN) return false;
+  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
   if (msg.hwnd != main_window && !IsChild(main_window, msg.hwnd)) return false;
+  // Minimized, the window takes no keys, as on Windows, where it has no
+  // focus and is not the active window. Alt's combinations (Alt+F4,
+  // Alt+Space) keep their course: they are the system's commands.
+  if (IsIconic(main_window)) return !Down(VK_MENU);
+  if (msg.message != WM_KEYDOWN) return false;
   switch (msg.wParam) {
     case VK_TAB:
       if (Down(VK_CONTROL) || Down(VK_MENU)) return false;

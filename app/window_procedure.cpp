@@ -128,9 +128,19 @@ LRESULT OnSysCommand(HWND window, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window, WM_SYSCOMMAND, wparam, lparam);
 }
 
+// Minimized, the window keeps no keyboard focus, as on Windows, so keys
+// typed then reach none of its controls. Where a minimize does not take the
+// activation away (Wine without a window manager, or in its virtual
+// desktop), the control would keep the focus otherwise.
+void DropFocus(HWND window) {
+  HWND focus = GetFocus();
+  if (focus && (focus == window || IsChild(window, focus))) SetFocus(nullptr);
+}
+
 void OnSize(HWND window, WPARAM kind) {
   if (kind == SIZE_MINIMIZED) {
     SaveFocus(window);
+    DropFocus(window);
     g_minimized = true;
   } else if (g_minimized) {
     g_minimized = false;

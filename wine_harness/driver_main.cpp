@@ -110,6 +110,9 @@ const e2e::Scenario* FindScenario(const wchar_t* name) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // Started by Wine's explorer in a virtual desktop, the driver has no
+  // standard output on Wine 10; E2E_OUTPUT then names a file in its place.
+  if (const wchar_t* output = _wgetenv(L"E2E_OUTPUT")) _wfreopen(output, L"w", stdout);
   if (argc >= 2 && wcscmp(argv[1], L"window-rect") == 0) return PrintWindowRect(argc > 2 ? argv[2] : nullptr);
   if (argc >= 3 && wcscmp(argv[1], L"click") == 0) return ClickControl(argv[2]);
   if (argc >= 4 && wcscmp(argv[1], L"set-text") == 0) return SetControlText(argv[2], argv[3]);

@@ -537,9 +537,20 @@ bool FindHit(HWND window, LRESULT hit, POINT& at) {
   return false;
 }
 
+void MoveCursorTo(POINT p) {
+  // In Wine's virtual desktop the first move of a session may be undone a
+  // moment later, when the X server's pointer reports where it still is.
+  WaitFor([&] {
+    SetCursorPos(p.x, p.y);
+    Sleep(50);
+    POINT now = {};
+    GetCursorPos(&now);
+    return now.x == p.x && now.y == p.y;
+  }, 2000);
+}
+
 void ClickAt(POINT p) {
-  SetCursorPos(p.x, p.y);
-  Sleep(50);
+  MoveCursorTo(p);
   INPUT input[2] = {};
   input[0].type = input[1].type = INPUT_MOUSE;
   input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;

@@ -263,6 +263,9 @@ void TypeText(const std::wstring& text);
 // A point of the window's caption row where it hit-tests as `hit`
 // (HTCLOSE, HTMINBUTTON, ...), searched from the right; false when none.
 bool FindHit(HWND window, LRESULT hit, POINT& at);
+// Puts the pointer at a point of the screen, and waits until it is there
+// (2 s at most).
+void MoveCursorTo(POINT p);
 // A click of the left mouse button at a point of the screen.
 void ClickAt(POINT p);
 

@@ -1,5 +1,6 @@
 // Keys the window handles itself: Tab and Shift+Tab, Enter, Esc, and the
-// focus coming back on reactivation and after a minimize and a restore.
+// focus coming back on reactivation and after a minimize and a restore;
+// keys typed while the window is minimized go nowhere.
 #include "scenarios.h"
 #include "wine_harness/harness.h"
 
@@ -49,8 +50,7 @@ bool TabTo(const App& app, int id) {
 
 // Two clicks at `p` within the double-click time.
 void DoubleClickAt(POINT p) {
-  SetCursorPos(p.x, p.y);
-  Sleep(50);
+  MoveCursorTo(p);
   INPUT input = {};
   input.type = INPUT_MOUSE;
   for (DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN,
@@ -214,6 +214,109 @@ void MinimizeFocusScenario(const Context& context) {
   }
   SendMessageW(main, WM_CLOSE, 0, 0);
   CHECK_EQ(app.WaitExit(10000), 0, "closes with exit code 0");
+}
+
+namespace {
+
+// What a user types into a minimized window that still looks active:
+// text, Tab, Enter, the space bar and Esc. None of it may reach the window.
+void TypeWhileMinimized() {
+  TypeText(L"2");
+  PressKey(VK_TAB);
+  PressKey(VK_RETURN);
+  PressKey(VK_SPACE);
+  PressKey(VK_ESCAPE);
+}
+
+bool Minimize(void (*minimize)(HWND), HWND main) {
+  minimize(main);
+  if (!WaitFor([&] { return IsIconic(main) != FALSE; })) return false;
+  Settle(main, 200);
+  return true;
+}
+
+}  // namespace
+
+// Keys typed while the window is minimized change no box, click no button
+// and do not close it; restored, the control that had the focus has it
+// again and takes keys as before; Esc then closes.
+void MinimizedKeysScenario(const Context& context) {
+  App app(context.exe);
+  HWND main = app.WaitWindow();
+  if (!main) return Check(false, "the main window appears");
+  app.Activate();
+
+  static const struct {
+    int id;
+    const wchar_t* typed;  // before the minimize, into the emptied box
+    void (*minimize)(HWND);
+    void (*restore)(HWND);
+  } kBoxes[] = {
+      {ids::kCountBox, L"1", MinimizeByButton, RestoreByCommand},
+      {ids::kNameList, L"ab", MinimizeByCommand, RestoreByDoubleClick},
+      {ids::kCharacterSetBox, L"\u5B57", MinimizeByButton, RestoreByDoubleClick},
+  };
+  for (const auto& c : kBoxes) {
+    HWND box = app.Control(c.id);
+    const std::string name = NameOf(app, box);
+    SetText(box, "");
+    if (!TabTo(app, c.id)) {
+      Check(false, "the focus put in " + name);
+      continue;
+    }
+    TypeText(c.typed);
+    Settle(main);
+    CHECK_EQ(WideText(box), std::wstring(c.typed), "typed into " + name);
+    if (!Minimize(c.minimize, main)) {
+      Check(false, "minimized with the focus in " + name);
+      continue;
+    }
+    CHECK_TRUE(!IsChild(main, app.Focus()), "minimized, no control has the focus; " +
+                                                NameOf(app, app.Focus()) + " has it");
+    TypeWhileMinimized();
+    Settle(main, 300);
+    if (!app.Running()) return Check(false, "Esc while minimized leaves the program running");
+    CHECK_TRUE(IsIconic(main), "still minimized after the keys, from " + name);
+    CHECK_EQ(WideText(box), std::wstring(c.typed), "keys while minimized leave " + name);
+    c.restore(main);
+    CHECK_TRUE(WaitFor([&] { return !IsIconic(main); }), "restored, from " + name);
+    CHECK_TRUE(FocusBecomes(app, c.id), "the focus is back in " + name + "; it is at " +
+                                            NameOf(app, app.Focus()));
+    TypeText(L"3");
+    Settle(main);
+    CHECK_EQ(WideText(box), std::wstring(c.typed) + L"3", "typing reaches " + name + " again");
+  }
+
+  // The space bar on a minimized 按钮1 clicks nothing; restored, it does.
+  HWND list = app.Control(ids::kNameList);
+  SetText(app.Control(ids::kCountBox), "2");
+  SetText(app.Control(ids::kCharsBox), "1");
+  SetText(list, "");
+  CHECK_TRUE(TabTo(app, ids::kGenerateButton), "the focus put in 按钮1");
+  if (Minimize(MinimizeByCommand, main)) {
+    TypeWhileMinimized();
+    Settle(main, 300);
+    if (!app.Running()) return Check(false, "Esc on a minimized 按钮1 leaves it running");
+    CHECK_EQ(WideText(list), std::wstring(), "the space bar on a minimized 按钮1 clicks nothing");
+    RestoreByCommand(main);
+    CHECK_TRUE(FocusBecomes(app, ids::kGenerateButton), "the focus is back in 按钮1");
+    PressKey(VK_SPACE);
+    WaitFor([&] { return Lines(WideText(list)).size() == 2; });
+    CHECK_EQ(Lines(WideText(list)).size(), 2, "restored, the space bar clicks 按钮1");
+  } else {
+    Check(false, "minimized with the focus in 按钮1");
+  }
+
+  PressKey(VK_ESCAPE);
+  CHECK_EQ(app.WaitExit(10000), 0, "Esc in the restored window closes with exit code 0");
+
+  // The system's own command still reaches the minimized window.
+  App again(context.exe);
+  if (!again.WaitWindow()) return Check(false, "the main window appears again");
+  again.Activate();
+  if (!Minimize(MinimizeByCommand, again.window())) return Check(false, "minimized again");
+  PressKey(VK_F4, false, false, /*alt=*/true);
+  CHECK_EQ(again.WaitExit(10000), 0, "Alt+F4 closes the minimized window with exit code 0");
 }
 
 }  // namespace e2e

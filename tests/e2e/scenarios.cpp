@@ -9,6 +9,7 @@ const Driver& ThisDriver() {
       {L"generation", GenerationScenario},
       {L"keyboard", KeyboardScenario},
       {L"minimize-focus", MinimizeFocusScenario},
+      {L"minimized-keys", MinimizedKeysScenario},
       {L"exit", ExitScenario},
       {L"list-buttons", ListButtonsScenario},
       {L"gate-pass", GatePassScenario},

@@ -16,6 +16,7 @@ void DpiScenario(const Context&);
 void GenerationScenario(const Context&);
 void KeyboardScenario(const Context&);
 void MinimizeFocusScenario(const Context&);
+void MinimizedKeysScenario(const Context&);
 void ExitScenario(const Context&);
 void ListButtonsScenario(const Context&);
 void GatePassScenario(const Context&);
