@@ -44,6 +44,7 @@
   F(GetWindowRect, 8) \
   F(GetWindowTextW, 12) \
   F(IsChild, 8) \
+  F(IsIconic, 4) \
   F(IsWindow, 4) \
   F(IsWindowEnabled, 4) \
   F(IsWindowVisible, 4) \
