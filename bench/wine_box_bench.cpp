@@ -145,6 +145,9 @@ void BenchBoxScenario(const Context& context) {
               text.size(), rounds);
 
   const Rounds r = Measure(rounds, button, program, text, {&floor, &program});
+  // A floor that held less than the list would cost less.
+  CHECK_EQ(static_cast<size_t>(SendMessageW(floor.box, WM_GETTEXTLENGTH, 0, 0)), text.size(),
+           "the plain box holds the whole list");
   std::printf("one WM_SETTEXT into the plain process's emptied box: %.3f s\n", Best(floor.times));
   PrintAgainst("one WM_SETTEXT into the program's box:", program.times, floor.times);
   PrintAgainst("generate click, the box emptied:", r.click_emptied, floor.times);
