@@ -8,6 +8,7 @@ const Driver& ThisDriver() {
       {L"bench-limits", BenchLimitsScenario},
       {L"bench-paste", BenchPasteScenario},
       {L"bench-startup", BenchStartupScenario},
+      {L"bench-box", BenchBoxScenario},
   }, {}};
   return driver;
 }

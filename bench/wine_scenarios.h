@@ -9,5 +9,6 @@ void BenchGenerationScenario(const Context&);
 void BenchLimitsScenario(const Context&);
 void BenchPasteScenario(const Context&);
 void BenchStartupScenario(const Context&);
+void BenchBoxScenario(const Context&);
 
 }  // namespace e2e
