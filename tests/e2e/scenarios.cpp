@@ -11,6 +11,7 @@ const Driver& ThisDriver() {
       {L"minimize-focus", MinimizeFocusScenario},
       {L"exit", ExitScenario},
       {L"list-buttons", ListButtonsScenario},
+      {L"remove-duplicates", DuplicateRemovalScenario},
       {L"gate-pass", GatePassScenario},
       {L"gate-fail", GateFailScenario},
       {L"release", ReleaseScenario},

@@ -18,6 +18,7 @@ void KeyboardScenario(const Context&);
 void MinimizeFocusScenario(const Context&);
 void ExitScenario(const Context&);
 void ListButtonsScenario(const Context&);
+void DuplicateRemovalScenario(const Context&);
 void GatePassScenario(const Context&);
 void GateFailScenario(const Context&);
 void ReleaseScenario(const Context&);
