@@ -17,13 +17,17 @@ namespace tessavoid {
 
 namespace {
 
-// The lines kept between two duplicates are put in again with them, in one
-// replacement, when the first estimate of their layout is at most 20 ms:
-// some 400 lines of two ideographs, 30 of four digits, one of a hundred.
-// A replacement far inside a long text costs the box a few ms of its own
-// (2.5 ms each in a box of 100,000 lines under Wine 8), which the
-// estimate charges at 5 ms.
-constexpr EditCosts kEditCosts{20'000'000, 5'000'000};
+// A replacement inside a long text costs the box some ms of its own, more
+// after a long wrapped line (Wine 8, box of the list's size: 1.1 ms in
+// 100,000 lines of 4 digits, 2 ms after lines of 40 ideographs, 5.6 ms
+// after lines of 150 digits), which is also what the lines between two
+// duplicates cost the box to lay out again, up to many times their first
+// estimate's share. So the lines kept between two duplicates are put in
+// again with them, in one replacement, when their first estimate is at
+// most 100 ms (three lines of 150 digits, a hundred of 40 ideographs); a
+// longer run, such as one long line of digits, stays where it is. At
+// worst that lays out again what a rebuilt list would.
+constexpr EditCosts kEditCosts{100'000'000, 5'000'000};
 
 void TellNotAllRemoved(uint64_t lines) {
   char message[160];

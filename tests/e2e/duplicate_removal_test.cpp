@@ -124,9 +124,11 @@ void DuplicateRemovalScenario(const Context& context) {
     cases.push_back({"100,000 lines of 4 digits", text});
   }
   {
+    // Long lines that stay, each with a duplicate after it: a removal at
+    // a time, each far more than the click's time allows in all.
     std::wstring text;
-    for (int i = 0; i < 4'000; ++i) text += RandomDigits(random, 150) + L"\r\n0\r\n";
-    cases.push_back({"4,000 lines of 150 digits, each followed by 0", text});
+    for (int i = 0; i < 1'500; ++i) text += RandomDigits(random, 500) + L"\r\n0\r\n";
+    cases.push_back({"1,500 lines of 500 digits, each followed by 0", text});
   }
 
   for (const Case& c : cases) {
