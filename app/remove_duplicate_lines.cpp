@@ -26,8 +26,10 @@ namespace {
 // again with them, in one replacement, when their first estimate is at
 // most 100 ms (three lines of 150 digits, a hundred of 40 ideographs); a
 // longer run, such as one long line of digits, stays where it is. At
-// worst that lays out again what a rebuilt list would.
-constexpr EditCosts kEditCosts{100'000'000, 5'000'000};
+// worst that lays out again what a rebuilt list would. A replacement is
+// charged 10 ms, above the most measured (8 ms after lines of 500 digits),
+// so that at most 200 of them go in without the clock read between them.
+constexpr EditCosts kEditCosts{100'000'000, 10'000'000};
 
 void TellNotAllRemoved(uint64_t lines) {
   char message[160];
