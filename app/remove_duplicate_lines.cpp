@@ -49,10 +49,10 @@ void RemoveDuplicateLines(HWND window) {
   const std::wstring wide = win::ReadEditWideText(list);
   const std::u16string held(wide.begin(), wide.end());
   // The box's text only loses whole lines (and gains the last line's line
-  // end), from the top down, in pieces by the clock: the lines before the
-  // first that changes, and every line that stays without a duplicate
-  // before it, stay as the box laid them out. Where the time runs out the
-  // rest stays as it was, and the user is told.
+  // end), from the top down, in pieces by the clock: the lines that stay,
+  // but for short runs between two that go, stay as the box laid them
+  // out. Where the time runs out the rest stays as it was, and the user is
+  // told.
   const std::vector<ListLine> lines = ListLines(held);
   const std::vector<uint64_t> layout =
       LineLayoutCosts(held, lines, {true, win::FullWidthCharsPerRow(list)}, &win::KindOfUnit);
