@@ -5,9 +5,8 @@
 #include <string>
 
 #include "app/control_table.h"
-#include "namelist/duplicate_removal.h"
-#include "namelist/paste_budget.h"
 #include "common/piece_plan.h"
+#include "namelist/duplicate_edits.h"
 #include "platform/char_kind.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
@@ -18,62 +17,56 @@ namespace tessavoid {
 
 namespace {
 
-void TellListWasCut(uint64_t lines) {
-  char message[128];
-  std::snprintf(message, sizeof message, "列表已达上限，只生成了前 %" PRIu64 " 个名字。", lines);
+// A replacement inside a long text costs the box some ms of its own, more
+// after a long wrapped line (Wine 8, box of the list's size: 1.1 ms in
+// 100,000 lines of 4 digits, 2 ms after lines of 40 ideographs, 5.6 ms
+// after lines of 150 digits), which is also what the lines between two
+// duplicates cost the box to lay out again, up to many times their first
+// estimate's share. So the lines kept between two duplicates are put in
+// again with them, in one replacement, when their first estimate is at
+// most 100 ms (three lines of 150 digits, a hundred of 40 ideographs); a
+// longer run, such as one long line of digits, stays where it is. At
+// worst that lays out again what a rebuilt list would. A replacement is
+// charged 10 ms, above the most measured (8 ms after lines of 500 digits),
+// so that at most 200 of them go in without the clock read between them.
+constexpr EditCosts kEditCosts{100'000'000, 10'000'000};
+
+void TellNotAllRemoved(uint64_t lines) {
+  char message[160];
+  std::snprintf(message, sizeof message,
+                "时间不够，未能去掉全部重复的行：前 %" PRIu64 " 行已去重，其余的行保持原样。", lines);
   win::ShowUntitledMessage(message);
-}
-
-bool LineEndBefore(const std::wstring& text, size_t at) {
-  return at >= 2 && text[at - 2] == L'\r' && text[at - 1] == L'\n';
-}
-
-// Where `rebuilt` first differs from `held`, backed off to the start of
-// its line: what stands before it is the same lines in the box already.
-// When all of `held` starts `rebuilt`, the rest is only appended.
-size_t SameLinesBefore(const std::wstring& held, const std::wstring& rebuilt) {
-  size_t same = 0;
-  const size_t most = held.size() < rebuilt.size() ? held.size() : rebuilt.size();
-  while (same < most && held[same] == rebuilt[same]) ++same;
-  if (same == held.size()) return same;
-  while (same > 0 && !LineEndBefore(rebuilt, same)) --same;
-  return same;
 }
 
 }  // namespace
 
 void RemoveDuplicateLines(HWND window) {
   const win::StopWatch clock;
-  // The list is rebuilt from the box's own text, so that a character GBK has
-  // not stays as it is. On a text GBK can hold, lines are equal as texts
-  // exactly when their GBK bytes are, so the result is the same.
+  // The lines are compared as the box holds them, so that a character GBK
+  // has not stays as it is; on a text GBK can hold, lines are equal as
+  // texts exactly when their GBK bytes are.
   const HWND list = GetDlgItem(window, ids::kNameList);
-  const std::wstring held = win::ReadEditWideText(list);
-  const std::wstring unique = UniqueLines(held);
-  // The lines before the first that changes stay as the box laid them out;
-  // only the rest is replaced. The box may have taken a long line in pieces
-  // for far less than one replacement of it costs, so the rest goes in as a
-  // list does: at once where the first estimate finds it cheap, else in
-  // pieces within the click's time, cut at a whole line when the time runs
-  // out, and told.
-  const size_t same = SameLinesBefore(held, unique);
-  std::wstring rest = unique.substr(same);
-  const std::u16string text(rest.begin(), rest.end());
-  const PastePieces pieces = PastePieceStops(u"", text, u"", {true, win::FullWidthCharsPerRow(list)},
-                                             &win::KindOfUnit, StopsCut::kAtLineEnds);
-  const PiecePlan plan = PiecePlan::Default();
-  if (GoesInAtOnce(pieces.stops, plan)) {
-    win::ReplaceEndAndShowEnd(list, same, rest);
-    return;
-  }
-  const std::vector<PieceStop>& stops = pieces.stops;
-  const size_t reached = win::PutInPieces(list, rest, stops, plan, clock, same, false);
-  if (reached == stops.size() - 1) return;
-  const size_t whole = LastWholeStop(stops, reached);
-  if (whole < reached) win::RemoveRange(list, same + stops[whole].at, same + stops[reached].at);
-  size_t lines_before = 0;
-  for (size_t at = 2; at <= same; ++at) lines_before += LineEndBefore(unique, at) ? 1 : 0;
-  TellListWasCut(lines_before + stops[whole].count);
+  const std::wstring wide = win::ReadEditWideText(list);
+  const std::u16string held(wide.begin(), wide.end());
+  // The box's text only loses whole lines (and gains the last line's line
+  // end), from the top down, in pieces by the clock: the lines that stay,
+  // but for short runs between two that go, stay as the box laid them
+  // out. Where the time runs out the rest stays as it was, and the user is
+  // told.
+  const std::vector<ListLine> lines = ListLines(held);
+  const std::vector<uint64_t> layout =
+      LineLayoutCosts(held, lines, {true, win::FullWidthCharsPerRow(list)}, &win::KindOfUnit);
+  const RemovalStops stops = DuplicateRemovalStops(lines, layout, kEditCosts);
+  DuplicateRemoval removal(held, lines, layout, kEditCosts, stops,
+                           [list](size_t from, size_t to, const std::u16string& units) {
+                             win::ReplaceRange(list, from, to,
+                                               std::wstring(units.begin(), units.end()));
+                           });
+  const size_t reached = PutInPieces(stops.stops, PiecePlan::Default(),
+                                     [&] { return clock.ElapsedNs(); },
+                                     [&](size_t i, size_t j) { removal.Apply(i, j); });
+  win::ShowEndWithoutUndo(list);
+  if (reached + 1 < stops.stops.size()) TellNotAllRemoved(stops.stops[reached].count);
 }
 
 }  // namespace tessavoid

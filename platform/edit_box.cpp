@@ -79,9 +79,18 @@ size_t PutInPieces(HWND box, std::wstring& text, const std::vector<PieceStop>& s
   return tessavoid::PutInPieces(stops, plan, [&] { return clock.ElapsedNs(); }, put);
 }
 
-void RemoveRange(HWND box, size_t from, size_t to) {
+void RemoveRange(HWND box, size_t from, size_t to) { ReplaceRange(box, from, to, L""); }
+
+void ReplaceRange(HWND box, size_t from, size_t to, const std::wstring& wide) {
   SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(from), static_cast<LPARAM>(to));
-  SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+  SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void ShowEndWithoutUndo(HWND box) {
+  const LRESULT length = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+  SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(length), length);
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 }  // namespace tessavoid::win

@@ -45,5 +45,12 @@ size_t PutInPieces(HWND box, std::wstring& text, const std::vector<PieceStop>& s
 // Removes the units from `from` to `to` of the box's text, not recorded for
 // undo, leaving the caret there.
 void RemoveRange(HWND box, size_t from, size_t to);
+// Replaces them with `wide`, not recorded for undo, leaving the caret after
+// it.
+void ReplaceRange(HWND box, size_t from, size_t to, const std::wstring& wide);
+
+// The caret at the end of the text, nothing selected, the end in view, and
+// nothing to undo.
+void ShowEndWithoutUndo(HWND box);
 
 }  // namespace tessavoid::win

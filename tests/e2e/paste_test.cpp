@@ -257,8 +257,9 @@ void PasteScenario(const Context& context) {
   }
 
   // The list box took a long line of emoji in pieces, each of which laid
-  // out only its own rows; 去重复 puts it back as the same line, within its
-  // time as well: whole, or cut at a whole line and told.
+  // out only its own rows; 去重复 leaves the line where it stands and only
+  // adds its line end, within its time as well: or leaves it as it was,
+  // and tells.
   {
     const std::string what = "去重复 after a paste of emoji: ";
     CHECK_TRUE(PutOnClipboard(emoji(30'000)), what + "the clipboard takes the text");
@@ -276,9 +277,10 @@ void PasteScenario(const Context& context) {
                 SecondsBetween(start, end), rebuilt.size(), line.size() + 2);
     std::fflush(stdout);
     if (message) {
-      CHECK_EQ(rebuilt, L"", what + "the line does not go in");
-      CHECK_EQ(MessageBoxWideText(message), L"列表已达上限，只生成了前 0 个名字。",
-               what + "the line that did not go in is told");
+      CHECK_EQ(rebuilt, line, what + "the line stays as it was");
+      CHECK_EQ(MessageBoxWideText(message),
+               L"时间不够，未能去掉全部重复的行：前 0 行已去重，其余的行保持原样。",
+               what + "what was not done is told");
     } else {
       CHECK_EQ(rebuilt, line + L"\r\n", what + "the line stands whole");
     }

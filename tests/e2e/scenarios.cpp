@@ -12,6 +12,7 @@ const Driver& ThisDriver() {
       {L"minimized-keys", MinimizedKeysScenario},
       {L"exit", ExitScenario},
       {L"list-buttons", ListButtonsScenario},
+      {L"remove-duplicates", DuplicateRemovalScenario},
       {L"gate-pass", GatePassScenario},
       {L"gate-fail", GateFailScenario},
       {L"release", ReleaseScenario},

@@ -19,6 +19,7 @@ void MinimizeFocusScenario(const Context&);
 void MinimizedKeysScenario(const Context&);
 void ExitScenario(const Context&);
 void ListButtonsScenario(const Context&);
+void DuplicateRemovalScenario(const Context&);
 void GatePassScenario(const Context&);
 void GateFailScenario(const Context&);
 void ReleaseScenario(const Context&);
