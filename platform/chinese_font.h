@@ -15,10 +15,15 @@
 // draw the texts draws as it always did. Otherwise the same face in
 // GB2312_CHARSET, and then each installed face of that character set by its
 // own name (proportional faces first), until one has them all; where none
-// has, the one that lacks the fewest. The choice is made once for each font
-// asked for and kept for the life of the module, in fixed storage (a message
-// box may come when memory has run out). Header only, so that the program,
-// its tools and the skin engine share it.
+// has, the one that lacks the fewest. A family of faces for several regions
+// (Noto Sans CJK SC, JP, KR, TC, HK) draws many characters in each region's
+// own form: of the faces by name, those for simplified Chinese come first
+// and those for other regions last (platform/face_region.h), and a face of
+// another region that the system gives for GB2312_CHARSET makes way for one
+// for simplified Chinese that has the glyphs. The choice is made once for
+// each font asked for and kept for the life of the module, in fixed
+// storage (a message box may come when memory has run out). Header only,
+// so that the program, its tools and the skin engine share it.
 #pragma once
 
 #include <windows.h>
@@ -26,6 +31,7 @@
 #include <cwchar>
 #include <utility>
 
+#include "platform/face_region.h"
 #include "platform/glyph_sample.h"
 #include "platform/scoped_win.h"
 
@@ -106,6 +112,16 @@ inline int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPA
   return 1;
 }
 
+// The region of the face that `font` is realised as.
+inline Region RealisedRegion(HDC dc, const LOGFONTW& font) {
+  const ScopedFont made(CreateFontIndirectW(&font));
+  if (!made) return Region::kUnmarked;
+  const ScopedSelect selection(dc, made.get());
+  wchar_t face[LF_FACESIZE] = {};
+  if (!GetTextFaceW(dc, LF_FACESIZE, face)) return Region::kUnmarked;
+  return RegionOf(face);
+}
+
 // The font to make in place of `asked`, by the rules at the top.
 inline LOGFONTW Choose(const LOGFONTW& asked) {
   const ScopedWindowDc screen(nullptr, ScopedWindowDc::kClientArea);
@@ -126,20 +142,40 @@ inline LOGFONTW Choose(const LOGFONTW& asked) {
     best_missing = missing;
     return missing == 0;
   };
-  if (asked.lfCharSet != GB2312_CHARSET && consider(chinese)) return best;
-
   Faces faces;
   LOGFONTW query = {};
   query.lfCharSet = GB2312_CHARSET;
   EnumFontFamiliesExW(dc, &query, AddFace, reinterpret_cast<LPARAM>(&faces), 0);
-  for (const bool proportional : {true, false}) {
-    for (int i = 0; i < faces.count; ++i) {
-      if (faces.proportional[i] != proportional) continue;
-      LOGFONTW named = chinese;
-      SetFace(named, faces.names[i]);
-      if (consider(named)) return best;
+  // The installed faces by name, proportional ones first, of each the ones
+  // for simplified Chinese first and those for other regions last; where
+  // `simplified_only`, only the first.
+  auto by_name = [&](bool simplified_only, auto take) {
+    for (const bool proportional : {true, false}) {
+      for (const Region region : {Region::kSimplified, Region::kUnmarked, Region::kOther}) {
+        if (simplified_only && region != Region::kSimplified) break;
+        for (int i = 0; i < faces.count; ++i) {
+          if (faces.proportional[i] != proportional || RegionOf(faces.names[i]) != region) continue;
+          LOGFONTW named = chinese;
+          SetFace(named, faces.names[i]);
+          if (take(named)) return true;
+        }
+      }
     }
+    return false;
+  };
+
+  if (asked.lfCharSet != GB2312_CHARSET && consider(chinese)) {
+    // The system's face for the character set, unless it is made for
+    // another region and one for simplified Chinese has the glyphs too.
+    if (RealisedRegion(dc, chinese) != Region::kOther) return best;
+    by_name(true, [&](const LOGFONTW& named) {
+      if (MissingGlyphs(dc, named) != 0) return false;
+      best = named;
+      return true;
+    });
+    return best;
   }
+  by_name(false, consider);
   return best;
 }
 
