@@ -19,6 +19,7 @@
 // whole (text_ink.h); a font of tall lines pushes the last one out.
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -279,12 +280,86 @@ void ReportChineseFont() {
   WideCharToMultiByte(CP_UTF8, 0, face, -1, name, sizeof name, nullptr, nullptr);
   std::printf("The GUI font in GB2312_CHARSET is %s here, %s Latin letters and digits.\n", name,
               lacks ? "WITHOUT" : "with");
+  {
+    const tessavoid::win::ScopedSelect stock(screen.get(), GetStockObject(DEFAULT_GUI_FONT));
+    GetTextFaceW(screen.get(), LF_FACESIZE, face);
+    WideCharToMultiByte(CP_UTF8, 0, face, -1, name, sizeof name, nullptr, nullptr);
+    std::printf("The GUI font itself is %s here.\n", name);
+  }
   // The faces of the font set, as the system offers them.
   std::string faces;
   LOGFONTW query = {};
   query.lfCharSet = GB2312_CHARSET;
   EnumFontFamiliesExW(screen.get(), &query, AddFaceName, reinterpret_cast<LPARAM>(&faces), 0);
   std::printf("Faces in GB2312_CHARSET:%s\n", faces.c_str());
+}
+
+int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool FaceInstalled(const wchar_t* face) {
+  LOGFONTW query = {};
+  query.lfCharSet = DEFAULT_CHARSET;
+  std::wcsncpy(query.lfFaceName, face, LF_FACESIZE - 1);
+  const tessavoid::win::ScopedWindowDc screen(nullptr, tessavoid::win::ScopedWindowDc::kClientArea);
+  bool found = false;
+  EnumFontFamiliesExW(screen.get(), &query, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+// The program's texts in the forms of simplified Chinese: where the font
+// it draws in is a face of a family for several regions, it is the face for
+// simplified Chinese. Read off the screen: characters of which Noto Sans
+// CJK's faces for China and for Japan draw different forms, in a count box,
+// stand as its SC face draws them rather than its JP face, wherever they
+// are drawn by one of the two (in any other font the forms are its own).
+void CheckSimplifiedForms(HWND box) {
+  using tessavoid::win::ScopedFont;
+  using tessavoid::win::ScopedSelect;
+  const std::wstring text = L"\x76f4\x9aa8\x4ee4";  // 直骨令
+  LOGFONTW stock = {};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
+  if (!FaceInstalled(L"Noto Sans CJK SC") || !FaceInstalled(L"Noto Sans CJK JP")) {
+    std::printf("Noto Sans CJK SC and JP are not both here: their forms are not compared.\n");
+    return;
+  }
+  SetText(box, "直骨令");
+  Settle(box, 200);
+  const RECT area = ClientOnScreen(box);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  const auto at = static_cast<DWORD>(SendMessageW(box, EM_POSFROMCHAR, 0, 0));
+  const int x = static_cast<short>(LOWORD(at)), y = static_cast<short>(HIWORD(at));
+  const Ink shown = InkOf(Capture(area));
+  auto unlike = [&](const wchar_t* face) {
+    LOGFONTW logfont = stock;
+    logfont.lfCharSet = GB2312_CHARSET;
+    std::wcsncpy(logfont.lfFaceName, face, LF_FACESIZE - 1);
+    const ScopedFont font(CreateFontIndirectW(&logfont));
+    const Ink drawn = InkOf(Draw(width, height, [&](HDC memory, HDC) {
+      RECT all = {0, 0, width, height};
+      FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      const ScopedSelect selection(memory, font.get());
+      SetBkMode(memory, TRANSPARENT);
+      SetTextColor(memory, RGB(0, 0, 0));
+      TextOutW(memory, x, y, text.c_str(), static_cast<int>(text.size()));
+    }));
+    int differing = 0;
+    for (size_t i = 0; i < shown.mask.size(); ++i) differing += shown.mask[i] != drawn.mask[i];
+    return differing;
+  };
+  const int sc = unlike(L"Noto Sans CJK SC"), jp = unlike(L"Noto Sans CJK JP");
+  const auto inked = std::count(shown.mask.begin(), shown.mask.end(), true);
+  if (4 * std::min(sc, jp) > inked) {
+    std::printf("The count box draws in neither face of Noto Sans CJK (of %d pixels of ink, %d"
+                " unlike SC, %d unlike JP): its forms are its own.\n", static_cast<int>(inked), sc, jp);
+    return;
+  }
+  std::printf("The count box's %d pixels of ink: %d unlike Noto Sans CJK SC, %d unlike JP.\n",
+              static_cast<int>(inked), sc, jp);
+  CHECK_TRUE(sc < jp, "the count box draws the forms of simplified Chinese (pixels unlike SC: " +
+                          std::to_string(sc) + ", unlike JP: " + std::to_string(jp) + ")");
 }
 
 // The fatal error of an engine that does not load comes before any engine
@@ -359,6 +434,8 @@ void GlyphScenario(const Context& context) {
   }
   // 自定义随机字, one under the other.
   CheckWholeColumn(ClientOnScreen(app.Control(kCharacterSetLabel)), 6, "the character set's label");
+
+  CheckSimplifiedForms(app.Control(kCountBox));
 
   // The program's title, mostly Latin, and a title of Chinese alone, drawn
   // by the same caption font.
