@@ -42,18 +42,21 @@ using namespace tessavoid::ids;
 struct Pieces {
   int count = 0;
   int boxes = 0;
+  std::string where;  // the boxes' places, as "x,y wxh"
 };
 
 // A piece's bounds: empty boxes, one or several side by side, when it is at
-// least 3 x 3 and half as tall as its line (a small circle such as 。 is
-// not), with square corners, closed along the top and the bottom, and in
+// least 3 x 3, half as tall as its line (a small circle such as 。 is
+// not) and a third as wide as tall, with square corners, closed along the top and the bottom, and in
 // between (its outer quarters aside) nothing but blank columns and the
 // boxes' upright sides (which may be drawn too light to count as ink),
 // the sides thin beside the blank inside (a serifed I, large, is a thick
 // stem between narrow blanks).
 bool EmptyBoxes(const Ink& ink, const RECT& r, int line_height) {
   const int w = r.right - r.left, h = r.bottom - r.top;
-  if (w < 3 || h < 3 || 2 * h < line_height) return false;
+  // A box is at least a third as wide as it is tall; a full-width colon's
+  // two square dots at 192 dpi, one above the other, are not.
+  if (w < 3 || h < 3 || 2 * h < line_height || 3 * w < h) return false;
   // An outline's corners are square, where a letter's (D, O) are rounded.
   if (!ink.At(r.left, r.top) || !ink.At(r.right - 1, r.top) || !ink.At(r.left, r.bottom - 1) ||
       !ink.At(r.right - 1, r.bottom - 1)) {
@@ -109,7 +112,12 @@ Pieces PiecesOf(const Ink& ink) {
         }
       }
       ++pieces.count;
-      if (EmptyBoxes(ink, piece, bottom - top)) ++pieces.boxes;
+      if (EmptyBoxes(ink, piece, bottom - top)) {
+        ++pieces.boxes;
+        pieces.where += " " + std::to_string(piece.left) + "," + std::to_string(piece.top) + " " +
+                        std::to_string(piece.right - piece.left) + "x" +
+                        std::to_string(piece.bottom - piece.top);
+      }
     }
   }
   return pieces;
@@ -127,7 +135,8 @@ void CheckDrawsCharacters(const RECT& area, const std::string& what, unsigned ed
   const Pieces pieces = PiecesOf(ink);
   bool ok = pieces.count > 0 && pieces.boxes == 0;
   CHECK_TRUE(ok, what + " draws as characters (" + std::to_string(pieces.boxes) + " of " +
-                     std::to_string(pieces.count) + " pieces of ink are empty boxes)");
+                     std::to_string(pieces.count) + " pieces of ink are empty boxes" +
+                     (pieces.where.empty() ? "" : ", at" + pieces.where) + ")");
   // A focus rectangle, a dotted line, is no text.
   auto edge_inked = [&](int y) {
     int inked = 0;
