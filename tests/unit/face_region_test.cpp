@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 using tessavoid::win::Region;
@@ -37,8 +40,10 @@ TEST(FaceRegion, NamesTellTheRegion) {
       {L"Noto Sans CJKSC", Region::kUnmarked},
       {L"Noto-Sans-CJK-SC", Region::kSimplified},
   };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(RegionOf(c.face), c.region) << static_cast<const void*>(c.face);
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    // 0 simplified, 1 unmarked, 2 another region
+    EXPECT_EQ(static_cast<int>(RegionOf(kCases[i].face)), static_cast<int>(kCases[i].region))
+        << "case " << i;
   }
 }
 
