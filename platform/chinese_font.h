@@ -15,10 +15,17 @@
 // draw the texts draws as it always did. Otherwise the same face in
 // GB2312_CHARSET, and then each installed face of that character set by its
 // own name (proportional faces first), until one has them all; where none
-// has, the one that lacks the fewest. The choice is made once for each font
-// asked for and kept for the life of the module, in fixed storage (a message
-// box may come when memory has run out). Header only, so that the program,
-// its tools and the skin engine share it.
+// has, the one that lacks the fewest. But a family of faces for several
+// regions (Noto Sans CJK SC, JP, KR, TC, HK) draws many characters in each
+// region's own form, and the texts are simplified Chinese: of the faces by
+// name, those for simplified Chinese come first and those for other regions
+// last (platform/face_region.h), and a font that has every glyph but is
+// realised as a face for another region (Noto Sans CJK JP, which Wine gives
+// for the GUI font where Noto Sans CJK is the only font) makes way for a
+// face for simplified Chinese that has them too. The choice is made once for
+// each font asked for and kept for the life of the module, in fixed
+// storage (a message box may come when memory has run out). Header only,
+// so that the program, its tools and the skin engine share it.
 #pragma once
 
 #include <windows.h>
@@ -26,6 +33,7 @@
 #include <cwchar>
 #include <utility>
 
+#include "platform/face_region.h"
 #include "platform/glyph_sample.h"
 #include "platform/scoped_win.h"
 
@@ -106,16 +114,64 @@ inline int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPA
   return 1;
 }
 
+// The region of the face that `font` is realised as.
+inline Region RealisedRegion(HDC dc, const LOGFONTW& font) {
+  const ScopedFont made(CreateFontIndirectW(&font));
+  if (!made) return Region::kUnmarked;
+  const ScopedSelect selection(dc, made.get());
+  wchar_t face[LF_FACESIZE] = {};
+  if (!GetTextFaceW(dc, LF_FACESIZE, face)) return Region::kUnmarked;
+  return RegionOf(face);
+}
+
 // The font to make in place of `asked`, by the rules at the top.
 inline LOGFONTW Choose(const LOGFONTW& asked) {
   const ScopedWindowDc screen(nullptr, ScopedWindowDc::kClientArea);
   if (!screen) return asked;
   const HDC dc = screen.get();
   const int given_missing = MissingGlyphs(dc, asked);
-  if (given_missing == 0) return asked;
   LOGFONTW chinese = asked;
   chinese.lfCharSet = GB2312_CHARSET;
   if (given_missing < 0) return CoversChinese(dc, asked) ? asked : chinese;
+
+  // The installed faces by name, proportional ones first, of each the ones
+  // for simplified Chinese first and those for other regions last; where
+  // `simplified_only`, only the first. Each is offered to `take` until it
+  // takes one.
+  Faces faces;
+  bool listed = false;
+  auto by_name = [&](bool simplified_only, auto take) {
+    if (!listed) {
+      LOGFONTW query = {};
+      query.lfCharSet = GB2312_CHARSET;
+      EnumFontFamiliesExW(dc, &query, AddFace, reinterpret_cast<LPARAM>(&faces), 0);
+      listed = true;
+    }
+    for (const bool proportional : {true, false}) {
+      for (const Region region : {Region::kSimplified, Region::kUnmarked, Region::kOther}) {
+        if (simplified_only && region != Region::kSimplified) break;
+        for (int i = 0; i < faces.count; ++i) {
+          if (faces.proportional[i] != proportional || RegionOf(faces.names[i]) != region) continue;
+          LOGFONTW named = chinese;
+          SetFace(named, faces.names[i]);
+          if (take(named)) return;
+        }
+      }
+    }
+  };
+  // `font`, which has every glyph; or where it is made for another region,
+  // a face for simplified Chinese that has every glyph too.
+  auto simplified = [&](const LOGFONTW& font) {
+    LOGFONTW chosen = font;
+    if (RealisedRegion(dc, font) != Region::kOther) return chosen;
+    by_name(true, [&](const LOGFONTW& named) {
+      if (MissingGlyphs(dc, named) != 0) return false;
+      chosen = named;
+      return true;
+    });
+    return chosen;
+  };
+  if (given_missing == 0) return simplified(asked);
 
   LOGFONTW best = asked;
   int best_missing = given_missing;
@@ -126,20 +182,8 @@ inline LOGFONTW Choose(const LOGFONTW& asked) {
     best_missing = missing;
     return missing == 0;
   };
-  if (asked.lfCharSet != GB2312_CHARSET && consider(chinese)) return best;
-
-  Faces faces;
-  LOGFONTW query = {};
-  query.lfCharSet = GB2312_CHARSET;
-  EnumFontFamiliesExW(dc, &query, AddFace, reinterpret_cast<LPARAM>(&faces), 0);
-  for (const bool proportional : {true, false}) {
-    for (int i = 0; i < faces.count; ++i) {
-      if (faces.proportional[i] != proportional) continue;
-      LOGFONTW named = chinese;
-      SetFace(named, faces.names[i]);
-      if (consider(named)) return best;
-    }
-  }
+  if (asked.lfCharSet != GB2312_CHARSET && consider(chinese)) return simplified(chinese);
+  by_name(false, consider);
   return best;
 }
 

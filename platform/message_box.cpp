@@ -19,8 +19,9 @@ namespace {
 // before the engine (the fatal error of an engine that does not load);
 // where the texts have the glyphs and fit already, nothing changes. The
 // box's button keeps the message font, in which the system's own text of
-// it draws. Fixed storage only, as the fatal-error box may come when memory
-// has run out.
+// it usually draws; where that font lacks a glyph of it (确定 under Wine 10
+// at a larger display scale), the button's font is swapped too. Fixed
+// storage only, as the fatal-error box may come when memory has run out.
 struct BoxText {
   static constexpr int kFonts = 2;  // the box's texts share the message font
   HHOOK hook = nullptr;
@@ -43,6 +44,24 @@ HFONT SwappedFont(HFONT given) {
   return given;
 }
 
+// Whether `font` lacks a glyph of the text of `control`.
+bool LacksGlyphsOfText(HWND control, HFONT font) {
+  wchar_t text[64];
+  const int length = GetWindowTextW(control, text, 64);
+  if (length <= 0) return false;
+  const ScopedWindowDc dc(control, ScopedWindowDc::kClientArea);
+  if (!dc) return false;
+  const ScopedSelect selection(dc.get(), font);
+  WORD indices[64];
+  if (GetGlyphIndicesW(dc.get(), text, length, indices, GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+    return false;
+  }
+  for (int i = 0; i < length; ++i) {
+    if (indices[i] == 0xFFFF && text[i] != L'&') return true;
+  }
+  return false;
+}
+
 LRESULT CALLBACK BoxTextHook(int code, WPARAM wp, LPARAM lp) {
   // Activation comes once the box is laid out and before it is drawn.
   const auto box = reinterpret_cast<HWND>(wp);
@@ -54,6 +73,13 @@ LRESULT CALLBACK BoxTextHook(int code, WPARAM wp, LPARAM lp) {
       if (!given) continue;
       const HFONT font = SwappedFont(given);
       if (font != given) SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    for (HWND button = FindWindowExW(box, nullptr, L"Button", nullptr); button;
+         button = FindWindowExW(box, button, L"Button", nullptr)) {
+      const auto given = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
+      if (!given || !LacksGlyphsOfText(button, given)) continue;
+      const HFONT font = SwappedFont(given);
+      if (font != given) SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     FitDialogTexts(box);
   }

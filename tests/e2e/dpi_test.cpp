@@ -18,6 +18,7 @@
 #include "platform/library.h"
 #include "platform/scoped_win.h"
 #include "scenarios.h"
+#include "text_ink.h"
 #include "wine_harness/harness.h"
 #include "wine_harness/screen.h"
 
@@ -109,7 +110,9 @@ bool EditFontIs(HWND box, bool lines, HFONT font, std::string& why) {
 }
 
 // The box around the text in a picture: the pixels that stand out from
-// their row's background by more than half the most that any does. The
+// their row's background by more than a quarter of the most that any does
+// (the thin strokes of Noto Sans CJK are mostly light, antialiased pixels,
+// drawn lighter still on the skin's faces than on white). The
 // background is the row's last pixel: the text of a label starts at the left
 // and a button's is centred, so the right end of a row is free of it (and
 // the skin's faces are graded from top to bottom, so a row is one colour).
@@ -125,7 +128,7 @@ RECT InkBox(const Picture& picture) {
   RECT box = {picture.width, picture.height, 0, 0};
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      if (strongest == 0 || 2 * Distance(picture.At(x, y), background[y]) <= strongest) continue;
+      if (strongest == 0 || 4 * Distance(picture.At(x, y), background[y]) <= strongest) continue;
       box = {std::min(box.left, static_cast<LONG>(x)), std::min(box.top, static_cast<LONG>(y)),
              std::max(box.right, static_cast<LONG>(x + 1)),
              std::max(box.bottom, static_cast<LONG>(y + 1))};
@@ -154,8 +157,10 @@ TextLayout LayoutOf(const Expected& entry, int width, int height, UINT dpi) {
 }
 
 // The control's text drawn on the screen stands where, and is as large as,
-// the same text drawn in `font` in the same layout.
-bool DrawnInFont(HWND control, const TextLayout& layout, HFONT font, std::string& why) {
+// the same text drawn in `font` in the same layout; where `across_only`,
+// from left to right only.
+bool DrawnInFont(HWND control, const TextLayout& layout, HFONT font, bool across_only,
+                 std::string& why) {
   const int width = layout.area.right - layout.area.left;
   const int height = layout.area.bottom - layout.area.top;
   POINT origin = {layout.area.left, layout.area.top};
@@ -173,8 +178,8 @@ bool DrawnInFont(HWND control, const TextLayout& layout, HFONT font, std::string
     DrawTextW(memory, text.c_str(), -1, &all, layout.format | DT_NOPREFIX);
   }));
   why = " (on screen" + Describe(shown) + ", in the font" + Describe(drawn) + ")";
-  return Near(shown.left, drawn.left) && Near(shown.top, drawn.top) &&
-         Near(shown.right, drawn.right) && Near(shown.bottom, drawn.bottom);
+  return Near(shown.left, drawn.left) && Near(shown.right, drawn.right) &&
+         (across_only || (Near(shown.top, drawn.top) && Near(shown.bottom, drawn.bottom)));
 }
 
 // The text's size in `font` laid out as in `layout`.
@@ -205,20 +210,29 @@ void CheckControls(App& app, UINT dpi) {
                name + " stands at its place and size scaled" + At(dpi) + Describe(r));
     std::string why;
     if (entry.kind == ControlKind::kMultiLineEdit || entry.kind == ControlKind::kSingleLineEdit) {
-      CHECK_TRUE(EditFontIs(control, entry.kind == ControlKind::kMultiLineEdit, font.get(), why),
-                 name + " lays its text out in the default GUI font" + At(dpi) + why);
+      const bool laid_out = EditFontIs(control, entry.kind == ControlKind::kMultiLineEdit, font.get(), why);
+      CHECK_TRUE(laid_out, name + " lays its text out in the default GUI font" + At(dpi) + why);
       continue;
     }
     RECT client;
     GetClientRect(control, &client);
     const TextLayout layout = LayoutOf(entry, client.right, client.bottom, dpi);
-    CHECK_TRUE(DrawnInFont(control, layout, font.get(), why),
-               name + " draws its text in the default GUI font" + At(dpi) + why);
+    // The column's lines are as far apart as its height lets them be,
+    // whatever the font's lines: they stand whole in it.
+    const bool column = entry.kind == ControlKind::kColumnLabel;
+    const bool drawn = DrawnInFont(control, layout, font.get(), column, why);
+    CHECK_TRUE(drawn, name + " draws its text in the default GUI font" + At(dpi) + why);
     const SIZE text = TextSize(font.get(), WideText(control), layout);
     const int room_x = layout.area.right - layout.area.left;
     const int room_y = layout.area.bottom - layout.area.top;
     CHECK_LE(text.cx, room_x, name + "'s text fits across" + At(dpi));
-    CHECK_LE(text.cy, room_y, name + "'s text fits down" + At(dpi));
+    if (column) {
+      RECT area = client;
+      MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&area), 2);
+      CheckWholeColumn(area, 6, name + At(dpi));
+    } else {
+      CHECK_LE(text.cy, room_y, name + "'s text fits down" + At(dpi));
+    }
   }
 }
 

@@ -5,15 +5,21 @@
 // under several locales, on whatever fonts the system has: where a Chinese
 // font without Latin letters answers every request in GB2312_CHARSET (as
 // Droid Sans Fallback does under Wine 8 and 10, of which Wine 8 then draws
-// the letters and digits as boxes), the run says so.
+// the letters and digits as boxes), the run says so. The tests run it with
+// each font set that users have (tests/e2e/host/run-with-fonts).
 //
 // A font without the glyphs draws every character as the same empty box,
 // an outline with nothing inside. So a text is split into its pieces of
 // ink (lines apart by empty rows, pieces apart by empty columns), and none
 // may be empty boxes: closed at the top and the bottom, with nothing but
 // upright sides in between. None of the tool's characters is drawn so.
+// And a text is cut where its control clips it: a centred text may not
+// reach its control's top or bottom, the lines of a message not its
+// bottom, and the vertical label must show its six characters apart and
+// whole (text_ink.h); a font of tall lines pushes the last one out.
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -22,6 +28,7 @@
 #include "platform/dpi.h"
 #include "platform/scoped_win.h"
 #include "scenarios.h"
+#include "text_ink.h"
 #include "wine_harness/harness.h"
 #include "wine_harness/screen.h"
 
@@ -31,49 +38,25 @@ namespace {
 
 using namespace tessavoid::ids;
 
-// Which pixels of a picture are ink: those that stand out from their row's
-// background by more than a quarter of the most that any pixel does
-// (antialiased strokes are lighter than the text's colour). The background
-// is the row's last pixel: every text here starts at the left or is
-// centred, so the right end of a row is free of it (and the skin's faces
-// are graded from top to bottom, so a row is one colour).
-struct Ink {
-  int width = 0, height = 0;
-  std::vector<bool> mask;
-  bool At(int x, int y) const { return mask[static_cast<size_t>(y) * width + x]; }
-};
-
-Ink InkOf(const Picture& picture) {
-  Ink ink{picture.width, picture.height,
-          std::vector<bool>(static_cast<size_t>(picture.width) * picture.height)};
-  std::vector<int> distance(ink.mask.size());
-  int strongest = 0;
-  for (int y = 0; y < picture.height; ++y) {
-    const DWORD background = picture.At(picture.width - 1, y);
-    for (int x = 0; x < picture.width; ++x) {
-      const int d = Distance(picture.At(x, y), background);
-      distance[static_cast<size_t>(y) * picture.width + x] = d;
-      strongest = std::max(strongest, d);
-    }
-  }
-  for (size_t i = 0; i < distance.size(); ++i) ink.mask[i] = strongest > 0 && 4 * distance[i] > strongest;
-  return ink;
-}
-
 // What the pieces of ink of a text are like.
 struct Pieces {
   int count = 0;
   int boxes = 0;
+  std::string where;  // the boxes' places, as "x,y wxh"
 };
 
 // A piece's bounds: empty boxes, one or several side by side, when it is at
-// least 3 x 3 and half as tall as its line (a small circle such as 。 is
-// not), with square corners, closed along the top and the bottom, and in
+// least 3 x 3, half as tall as its line (a small circle such as 。 is
+// not) and a third as wide as tall, with square corners, closed along the top and the bottom, and in
 // between (its outer quarters aside) nothing but blank columns and the
-// boxes' upright sides (which may be drawn too light to count as ink).
+// boxes' upright sides (which may be drawn too light to count as ink),
+// the sides thin beside the blank inside (a serifed I, large, is a thick
+// stem between narrow blanks).
 bool EmptyBoxes(const Ink& ink, const RECT& r, int line_height) {
   const int w = r.right - r.left, h = r.bottom - r.top;
-  if (w < 3 || h < 3 || 2 * h < line_height) return false;
+  // A box is at least a third as wide as it is tall; a full-width colon's
+  // two square dots at 192 dpi, one above the other, are not.
+  if (w < 3 || h < 3 || 2 * h < line_height || 3 * w < h) return false;
   // An outline's corners are square, where a letter's (D, O) are rounded.
   if (!ink.At(r.left, r.top) || !ink.At(r.right - 1, r.top) || !ink.At(r.left, r.bottom - 1) ||
       !ink.At(r.right - 1, r.bottom - 1)) {
@@ -91,7 +74,14 @@ bool EmptyBoxes(const Ink& ink, const RECT& r, int line_height) {
     }
     if (!inked && x >= r.left + mx && x < r.right - mx) blank_column = true;
   }
-  return blank_column;
+  int widest_blank = 0, widest_side = 0;
+  for (int x = r.left; x < r.right;) {
+    const bool inked = ink.At(x, r.top + my);
+    const int start = x;
+    while (x < r.right && ink.At(x, r.top + my) == inked) ++x;
+    (inked ? widest_side : widest_blank) = std::max(inked ? widest_side : widest_blank, x - start);
+  }
+  return blank_column && widest_blank >= 2 * widest_side;
 }
 
 Pieces PiecesOf(const Ink& ink) {
@@ -122,28 +112,52 @@ Pieces PiecesOf(const Ink& ink) {
         }
       }
       ++pieces.count;
-      if (EmptyBoxes(ink, piece, bottom - top)) ++pieces.boxes;
+      if (EmptyBoxes(ink, piece, bottom - top)) {
+        ++pieces.boxes;
+        pieces.where += " " + std::to_string(piece.left) + "," + std::to_string(piece.top) + " " +
+                        std::to_string(piece.right - piece.left) + "x" +
+                        std::to_string(piece.bottom - piece.top);
+      }
     }
   }
   return pieces;
 }
 
+// The edges of its area that a text must keep clear of, as a text drawn
+// whole does: one that is cut there has ink up to the edge.
+enum Edges : unsigned { kNoEdge = 0, kTopEdge = 1, kBottomEdge = 2 };
+
 // The text in `area` of the screen draws as characters: there is ink, and
-// none of its pieces is an empty box.
+// none of its pieces is an empty box; and its ink keeps clear of `edges`.
 // On failure the ink is printed, as the test saw it.
-void CheckDrawsCharacters(const RECT& area, const std::string& what) {
+void CheckDrawsCharacters(const RECT& area, const std::string& what, unsigned edges = kNoEdge) {
   const Ink ink = InkOf(Capture(area));
   const Pieces pieces = PiecesOf(ink);
-  const bool ok = pieces.count > 0 && pieces.boxes == 0;
+  bool ok = pieces.count > 0 && pieces.boxes == 0;
   CHECK_TRUE(ok, what + " draws as characters (" + std::to_string(pieces.boxes) + " of " +
-                     std::to_string(pieces.count) + " pieces of ink are empty boxes)");
-  if (ok) return;
-  std::string rows;
-  for (int y = 0; y < ink.height; ++y) {
-    for (int x = 0; x < ink.width; ++x) rows += ink.At(x, y) ? '#' : '.';
-    rows += '\n';
+                     std::to_string(pieces.count) + " pieces of ink are empty boxes" +
+                     (pieces.where.empty() ? "" : ", at" + pieces.where) + ")");
+  // A focus rectangle, a dotted line, is no text.
+  auto edge_inked = [&](int y) {
+    int inked = 0;
+    bool dotted = true;
+    for (int x = 0; x < ink.width; ++x) {
+      inked += ink.At(x, y);
+      if (x > 0 && ink.At(x, y) && ink.At(x - 1, y)) dotted = false;
+    }
+    return inked > 0 && !(dotted && 3 * inked >= ink.width);
+  };
+  if ((edges & kTopEdge) && ink.height > 0) {
+    const bool clear = !edge_inked(0);
+    CHECK_TRUE(clear, what + " is not cut at the top (no ink in its top row)");
+    ok = ok && clear;
   }
-  std::fputs(rows.c_str(), stdout);
+  if ((edges & kBottomEdge) && ink.height > 0) {
+    const bool clear = !edge_inked(ink.height - 1);
+    CHECK_TRUE(clear, what + " is not cut at the bottom (no ink in its bottom row)");
+    ok = ok && clear;
+  }
+  if (!ok) std::fputs(ink.Shown().c_str(), stdout);
 }
 
 RECT ClientOnScreen(HWND control) {
@@ -228,7 +242,8 @@ void CheckMessageText(HWND box, UINT dpi, const std::string& what) {
   RECT area = ClientOnScreen(message);
   const int width = area.right - area.left;
   area.right += tessavoid::win::Scale(4, dpi);
-  CheckDrawsCharacters(area, what);
+  // Its lines go down from its top: a line that does not fit is cut at the bottom.
+  CheckDrawsCharacters(area, what, kBottomEdge);
   // A text laid out too narrow for its characters wraps out of sight.
   CHECK_TRUE(FitsInMessageFont(message, width, area.bottom - area.top), what + " fits its control");
 }
@@ -241,7 +256,16 @@ void CheckMessageButton(HWND box, UINT dpi, const std::string& what) {
   if (!ok) return;
   RECT area = ClientOnScreen(ok);
   InflateRect(&area, -tessavoid::win::Scale(3, dpi), -tessavoid::win::Scale(2, dpi));
-  CheckDrawsCharacters(area, what);
+  CheckDrawsCharacters(area, what, kTopEdge | kBottomEdge);
+}
+
+int CALLBACK AddFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM to) {
+  char utf8[4 * LF_FACESIZE] = {};
+  WideCharToMultiByte(CP_UTF8, 0, font->lfFaceName, -1, utf8, sizeof utf8, nullptr, nullptr);
+  auto& list = *reinterpret_cast<std::string*>(to);
+  const std::string shown = std::string(" [") + utf8 + "]";
+  if (utf8[0] != '@' && list.find(shown) == std::string::npos) list += shown;
+  return 1;
 }
 
 // Says what the system answers a request for its GUI font in
@@ -265,6 +289,86 @@ void ReportChineseFont() {
   WideCharToMultiByte(CP_UTF8, 0, face, -1, name, sizeof name, nullptr, nullptr);
   std::printf("The GUI font in GB2312_CHARSET is %s here, %s Latin letters and digits.\n", name,
               lacks ? "WITHOUT" : "with");
+  {
+    const tessavoid::win::ScopedSelect stock(screen.get(), GetStockObject(DEFAULT_GUI_FONT));
+    GetTextFaceW(screen.get(), LF_FACESIZE, face);
+    WideCharToMultiByte(CP_UTF8, 0, face, -1, name, sizeof name, nullptr, nullptr);
+    std::printf("The GUI font itself is %s here.\n", name);
+  }
+  // The faces of the font set, as the system offers them.
+  std::string faces;
+  LOGFONTW query = {};
+  query.lfCharSet = GB2312_CHARSET;
+  EnumFontFamiliesExW(screen.get(), &query, AddFaceName, reinterpret_cast<LPARAM>(&faces), 0);
+  std::printf("Faces in GB2312_CHARSET:%s\n", faces.c_str());
+}
+
+int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool FaceInstalled(const wchar_t* face) {
+  LOGFONTW query = {};
+  query.lfCharSet = DEFAULT_CHARSET;
+  std::wcsncpy(query.lfFaceName, face, LF_FACESIZE - 1);
+  const tessavoid::win::ScopedWindowDc screen(nullptr, tessavoid::win::ScopedWindowDc::kClientArea);
+  bool found = false;
+  EnumFontFamiliesExW(screen.get(), &query, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+// The program's texts in the forms of simplified Chinese: where the font
+// it draws in is a face of a family for several regions, it is the face for
+// simplified Chinese. Read off the screen: characters of which Noto Sans
+// CJK's faces for China and for Japan draw different forms, in a count box,
+// stand as its SC face draws them rather than its JP face, wherever they
+// are drawn by one of the two (in any other font the forms are its own).
+void CheckSimplifiedForms(HWND box) {
+  using tessavoid::win::ScopedFont;
+  using tessavoid::win::ScopedSelect;
+  const std::wstring text = L"\x76f4\x9aa8\x4ee4";  // 直骨令
+  LOGFONTW stock = {};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
+  if (!FaceInstalled(L"Noto Sans CJK SC") || !FaceInstalled(L"Noto Sans CJK JP")) {
+    std::printf("Noto Sans CJK SC and JP are not both here: their forms are not compared.\n");
+    return;
+  }
+  SetText(box, "直骨令");
+  Settle(box, 200);
+  const RECT area = ClientOnScreen(box);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  const auto at = static_cast<DWORD>(SendMessageW(box, EM_POSFROMCHAR, 0, 0));
+  const int x = static_cast<short>(LOWORD(at)), y = static_cast<short>(HIWORD(at));
+  const Ink shown = InkOf(Capture(area));
+  auto unlike = [&](const wchar_t* face) {
+    LOGFONTW logfont = stock;
+    logfont.lfCharSet = GB2312_CHARSET;
+    std::wcsncpy(logfont.lfFaceName, face, LF_FACESIZE - 1);
+    const ScopedFont font(CreateFontIndirectW(&logfont));
+    const Ink drawn = InkOf(Draw(width, height, [&](HDC memory, HDC) {
+      RECT all = {0, 0, width, height};
+      FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      const ScopedSelect selection(memory, font.get());
+      SetBkMode(memory, TRANSPARENT);
+      SetTextColor(memory, RGB(0, 0, 0));
+      TextOutW(memory, x, y, text.c_str(), static_cast<int>(text.size()));
+    }));
+    int differing = 0;
+    for (size_t i = 0; i < shown.mask.size(); ++i) differing += shown.mask[i] != drawn.mask[i];
+    return differing;
+  };
+  const int sc = unlike(L"Noto Sans CJK SC"), jp = unlike(L"Noto Sans CJK JP");
+  const auto inked = std::count(shown.mask.begin(), shown.mask.end(), true);
+  if (4 * std::min(sc, jp) > inked) {
+    std::printf("The count box draws in neither face of Noto Sans CJK (of %d pixels of ink, %d"
+                " unlike SC, %d unlike JP): its forms are its own.\n", static_cast<int>(inked), sc, jp);
+    return;
+  }
+  std::printf("The count box's %d pixels of ink: %d unlike Noto Sans CJK SC, %d unlike JP.\n",
+              static_cast<int>(inked), sc, jp);
+  CHECK_TRUE(sc < jp, "the count box draws the forms of simplified Chinese (pixels unlike SC: " +
+                          std::to_string(sc) + ", unlike JP: " + std::to_string(jp) + ")");
 }
 
 // The fatal error of an engine that does not load comes before any engine
@@ -313,18 +417,19 @@ void GlyphScenario(const Context& context) {
   const struct {
     int id;
     const char* what;
+    bool centred;
   } kTexts[] = {
-      {kCharacterSetLabel, "the character set's label"},
-      {kCharsLabel, "the characters label"},
-      {kCountLabel, "the count label"},
-      {kGenerateButton, "the generate button"},
-      {kRemoveDuplicatesButton, "the remove-duplicates button"},
-      {kCopyButton, "the copy button"},
-      {kForumButton, "the forum button"},
-      {kCharacterSetBox, "the character set box"},
-      {kCharsBox, "the characters box"},
-      {kCountBox, "the count box"},
-      {kNameList, "the generated list"},
+      {kCharacterSetLabel, "the character set's label", false},
+      {kCharsLabel, "the characters label", true},
+      {kCountLabel, "the count label", true},
+      {kGenerateButton, "the generate button", true},
+      {kRemoveDuplicatesButton, "the remove-duplicates button", true},
+      {kCopyButton, "the copy button", true},
+      {kForumButton, "the forum button", true},
+      {kCharacterSetBox, "the character set box", false},
+      {kCharsBox, "the characters box", false},
+      {kCountBox, "the count box", false},
+      {kNameList, "the generated list", false},
   };
   Settle(window, 300);
   const UINT dpi = tessavoid::win::WindowDpi(window);
@@ -332,17 +437,23 @@ void GlyphScenario(const Context& context) {
     RECT area = ClientOnScreen(app.Control(text.id));
     // Inside a button's border and focus ring, where its caption is.
     if (IsButton(text.id)) InflateRect(&area, -tessavoid::win::Scale(3, dpi), -tessavoid::win::Scale(2, dpi));
-    CheckDrawsCharacters(area, text.what);
+    // A label's or button's text, centred in it, keeps clear of its top and
+    // bottom; a box's text runs on past its edges.
+    CheckDrawsCharacters(area, text.what, text.centred ? kTopEdge | kBottomEdge : kNoEdge);
   }
+  // 自定义随机字, one under the other.
+  CheckWholeColumn(ClientOnScreen(app.Control(kCharacterSetLabel)), 6, "the character set's label");
+
+  CheckSimplifiedForms(app.Control(kCountBox));
 
   // The program's title, mostly Latin, and a title of Chinese alone, drawn
   // by the same caption font.
-  CheckDrawsCharacters(CaptionText(window), "the caption");
+  CheckDrawsCharacters(CaptionText(window), "the caption", kTopEdge | kBottomEdge);
   const std::string title = Text(window);
   SetText(window, "萌月天神心馨");
   RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   Settle(window, 300);
-  CheckDrawsCharacters(CaptionText(window), "the caption in Chinese");
+  CheckDrawsCharacters(CaptionText(window), "the caption in Chinese", kTopEdge | kBottomEdge);
   SetText(window, title);
 
   // The longest message, with a count among the characters: one name of
@@ -357,7 +468,7 @@ void GlyphScenario(const Context& context) {
   CHECK_NE(MessageBoxText(box).find(" 0 "), std::string::npos,
            "the message tells the count: " + MessageBoxText(box));
   CheckMessageText(box, dpi, "the message box's text");
-  CheckDrawsCharacters(CaptionText(box), "the message box's caption");
+  CheckDrawsCharacters(CaptionText(box), "the message box's caption", kTopEdge | kBottomEdge);
   CheckMessageButton(box, dpi, "the message box's button");
   PressOk(box);
   CheckFatalBoxText(context, dpi);
