@@ -75,10 +75,14 @@
   F(EnumFontFamiliesExW, 20) \
   F(GetDeviceCaps, 8) \
   F(GetGlyphIndicesW, 20) \
+  F(GetGlyphOutlineW, 28) \
   F(GetObjectW, 12) \
   F(GetStockObject, 4) \
   F(GetTextCharsetInfo, 12) \
+  F(GetTextExtentExPointW, 28) \
   F(GetTextExtentPoint32W, 16) \
+  F(GetTextFaceW, 12) \
+  F(GetTextMetricsW, 8) \
   F(SelectObject, 8) \
   F(SetBkColor, 8) \
   F(SetBkMode, 8) \
