@@ -15,6 +15,7 @@
 #include "app/paste_limit.h"
 #include "app/program.h"
 #include "platform/dpi.h"
+#include "platform/long_work.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
 
@@ -78,9 +79,36 @@ LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
   return 0;
 }
 
+// A click that another process sends while a list goes into its box
+// (platform/long_work.h) runs once that is done.
 void OnCommand(HWND window, WPARAM wparam, LPARAM lparam) {
   const HWND control = reinterpret_cast<HWND>(lparam);
-  if (control && HIWORD(wparam) == BN_CLICKED) RunClickHandler(window, GetDlgCtrlID(control));
+  if (!control || HIWORD(wparam) != BN_CLICKED) return;
+  if (win::LongWork::Running()) {
+    PostMessageW(window, WM_COMMAND, wparam, lparam);
+    return;
+  }
+  RunClickHandler(window, GetDlgCtrlID(control));
+}
+
+// Closing, sent from another process meanwhile, waits for it too: the
+// boxes are still being filled.
+LRESULT OnClose(HWND window) {
+  if (win::LongWork::Running()) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  return DefWindowProcW(window, WM_CLOSE, 0, 0);
+}
+
+// While it works the window shows the wait pointer all over, its controls
+// too: a control's WM_SETCURSOR asks the window first.
+LRESULT OnSetCursor(HWND window, WPARAM wparam, LPARAM lparam) {
+  if (win::LongWork::Running()) {
+    win::LongWork::ShowWaitPointer();
+    return TRUE;
+  }
+  return DefWindowProcW(window, WM_SETCURSOR, wparam, lparam);
 }
 
 // Edit boxes: black text on white.
@@ -162,6 +190,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
       return TRUE;
     case WM_CTLCOLOREDIT:
       return OnCtlColorEdit(reinterpret_cast<HDC>(wparam));
+    case WM_SETCURSOR:
+      return OnSetCursor(window, wparam, lparam);
+    case WM_CLOSE:
+      return OnClose(window);
     case WM_ACTIVATE:
       OnActivate(window, wparam);
       return 0;

@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
+#include "platform/long_work.h"
 #include "platform/stopwatch.h"
 #include "platform/window_subclass.h"
 
@@ -85,6 +86,12 @@ struct Guard {
 LRESULT HandlePastes(HWND box, Guard& guard, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_PASTE:
+      // Sent from another process while a text goes into a box: it is
+      // pasted once that is done.
+      if (LongWork::Running()) {
+        PostMessageW(box, WM_PASTE, 0, 0);
+        return 0;
+      }
       if (!PasteWithinLimits(box, *guard.rules)) return 0;
       break;
     // The box pastes on these keys itself, and not every version of it

@@ -24,6 +24,7 @@ const Driver& ThisDriver() {
       {L"accessibility", AccessibilityScenario},
       {L"glyphs", GlyphScenario},
       {L"paste", PasteScenario},
+      {L"busy", BusyScenario},
       {L"check-report", CheckReportScenario},
       {L"subclass-table", SubclassTableScenario},
   }, {

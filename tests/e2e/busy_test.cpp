@@ -1,0 +1,234 @@
+// Long work shows itself: while a click, 去重复 or a paste puts a long text
+// into its box in pieces, the pointer on the screen is the wait pointer,
+// wherever it goes over the window, and the window never counts as hung.
+//
+// Under Wine a process that asks for the pointer gets its own, so the
+// pointer is read off the X server by the host's pointer-watch, which keeps
+// it in a file that the scenario's first argument names, and it is held
+// against the pointers as Wine shows them over a plain window of the
+// driver's own.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "scenarios.h"
+#include "wine_harness/harness.h"
+
+namespace e2e {
+
+namespace {
+
+// The pointer on the screen: its hot spot, size and image, as pointer-watch
+// writes them after the number of the change.
+std::string PointerLook(const std::wstring& file) {
+  const tessavoid::win::ScopedHandle in(
+      CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, 0, nullptr));
+  if (!in) return "(no pointer file)";
+  char line[256] = {};
+  DWORD got = 0;
+  ReadFile(in.get(), line, sizeof line - 1, &got, nullptr);
+  std::string text(line, got);
+  const size_t space = text.find(' ');
+  const size_t end = text.find('\n');
+  if (space == std::string::npos || end == std::string::npos || end < space) return "(torn)";
+  return text.substr(space + 1, end - space - 1);
+}
+
+const wchar_t* g_plain_cursor = IDC_ARROW;
+
+LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_SETCURSOR) {
+    SetCursor(LoadCursorW(nullptr, g_plain_cursor));
+    return TRUE;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void Pump(DWORD ms) {
+  const DWORD start = GetTickCount();
+  do {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(10);
+  } while (GetTickCount() - start < ms);
+}
+
+// The pointer as Wine shows `cursor` over a plain window of this process,
+// read once it has stood still for a while.
+std::string LookOfCursor(const wchar_t* cursor, const std::wstring& file) {
+  static const ATOM kind = [] {
+    WNDCLASSW c = {};
+    c.lpfnWndProc = PlainProc;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    c.lpszClassName = L"e2e-plain-pointer";
+    return RegisterClassW(&c);
+  }();
+  g_plain_cursor = cursor;
+  HWND plain = CreateWindowExW(0, MAKEINTATOM(kind), L"", WS_POPUP | WS_VISIBLE, 20, 20, 160, 120,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetCursorPos(90, 70);
+  Pump(100);
+  SetCursorPos(100, 80);
+  std::string look = PointerLook(file), last;
+  for (int still = 0, i = 0; still < 5 && i < 100; ++i) {
+    Pump(60);
+    last = look;
+    look = PointerLook(file);
+    still = look == last ? still + 1 : 0;
+  }
+  DestroyWindow(plain);
+  Pump(50);
+  return look;
+}
+
+POINT CentreOf(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// What was seen while the window worked, sampled every 50 ms.
+struct Watched {
+  double seconds = 0;        // until it was done or showed its message
+  size_t samples = 0;
+  size_t hung = 0;           // samples with IsHungAppWindow TRUE
+  size_t pointer_samples = 0;  // those well inside the work
+  size_t not_waiting = 0;      // of them, with another pointer than `wait`
+  std::string first_other;
+  HWND message = nullptr;
+};
+
+// Samples the window until it has handled what `sender` sent, or has opened
+// its message box, moving the pointer from one control to the next every
+// 250 ms. The pointer is judged on the samples from half a second after the
+// start to half a second before the end: pointer-watch sees a change a
+// moment after it, and the pointer is the box's own again before the
+// message shows.
+Watched WatchWork(App& app, HANDLE sender, const std::vector<POINT>& spots,
+                  const std::wstring& file, const std::string& wait) {
+  struct Sample {
+    double at;
+    std::string look;
+  };
+  std::vector<Sample> looks;
+  Watched w;
+  LARGE_INTEGER start, now;
+  QueryPerformanceCounter(&start);
+  size_t spot = 0;
+  double moved = 0;
+  for (;;) {
+    QueryPerformanceCounter(&now);
+    const double at = SecondsBetween(start, now);
+    if (WaitForSingleObject(sender, 0) == WAIT_OBJECT_0) break;
+    if ((w.message = app.WaitMessageBox("信息：", 0))) break;
+    ++w.samples;
+    if (IsHungAppWindow(app.window())) ++w.hung;
+    looks.push_back({at, PointerLook(file)});
+    if (at - moved >= 0.25) {
+      spot = (spot + 1) % spots.size();
+      SetCursorPos(spots[spot].x, spots[spot].y);
+      moved = at;
+    }
+    Sleep(50);
+  }
+  QueryPerformanceCounter(&now);
+  w.seconds = SecondsBetween(start, now);
+  for (const Sample& s : looks) {
+    if (s.at < 0.5 || s.at > w.seconds - 0.5) continue;
+    ++w.pointer_samples;
+    if (s.look != wait) {
+      if (!w.not_waiting++) w.first_other = s.look + " at " + std::to_string(s.at) + " s";
+    }
+  }
+  return w;
+}
+
+}  // namespace
+
+void BusyScenario(const Context& context) {
+  if (!CHECK_EQ(context.args.size(), 1, "the pointer file is given")) return;
+  const std::wstring& file = context.args[0];
+  // The pointers as Wine shows them; the wait pointer must be told from
+  // the others, and pointer-watch must see them change.
+  const std::string wait = LookOfCursor(IDC_WAIT, file);
+  const std::string beam = LookOfCursor(IDC_IBEAM, file);
+  const std::string arrow = LookOfCursor(IDC_ARROW, file);
+  std::printf("pointers: wait %s, I-beam %s, arrow %s\n", wait.c_str(), beam.c_str(), arrow.c_str());
+  CHECK_NE(wait, beam, "the wait pointer is not the I-beam");
+  CHECK_NE(wait, arrow, "the wait pointer is not the arrow");
+  CHECK_NE(beam, arrow, "the pointer on the screen follows the window under it");
+
+  App app(context.exe);
+  if (!app.WaitWindow()) return Check(false, "the main window appears");
+  const HWND list = app.Control(ids::kNameList);
+  const std::vector<POINT> spots = {
+      CentreOf(list), CentreOf(app.Control(ids::kCharacterSetBox)),
+      CentreOf(app.Control(ids::kGenerateButton)), CentreOf(app.Control(ids::kCountBox)),
+      CentreOf(app.Control(ids::kRemoveDuplicatesButton))};
+  auto over_list = [&] {
+    SetCursorPos(spots[0].x + 3, spots[0].y);
+    Settle(app.window(), 100);
+    SetCursorPos(spots[0].x, spots[0].y);
+    Settle(app.window(), 300);
+    return PointerLook(file);
+  };
+  CHECK_EQ(over_list(), beam, "before: the list box shows its I-beam");
+
+  struct Case {
+    const char* name;
+    HANDLE (*start)(App& app);
+  } cases[] = {
+      // A list that its box lays out slowly, cut by the clock: characters
+      // of GBK's user-defined area, which no font draws (U+E000 and U+E001).
+      {"a generate click", [](App& a) {
+         SetText(a.Control(ids::kCountBox), "2147483647");
+         SetText(a.Control(ids::kCharsBox), "40");
+         SetWideText(a.Control(ids::kCharacterSetBox), L"\uE000\uE001");
+         return SendFromThread(a.Control(ids::kGenerateButton), BM_CLICK);
+       }},
+      // That list with its first name twice at the start: every line after
+      // the first goes back into the box.
+      {"去重复", [](App& a) {
+         const HWND box = a.Control(ids::kNameList);
+         const std::vector<std::wstring> lines = Lines(WideText(box));
+         const std::wstring first = lines.empty() ? L"x" : lines[0];
+         SendMessageW(box, EM_SETSEL, 0, 0);
+         SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((first + L"\r\n").c_str()));
+         return SendFromThread(a.Control(ids::kRemoveDuplicatesButton), BM_CLICK);
+       }},
+      // Lines of such characters pasted into the emptied list box.
+      {"a paste", [](App& a) {
+         std::wstring lines;
+         for (int i = 0; i < 20'000; ++i) lines += std::wstring(40, i % 2 ? L'\uE000' : L'\uE001') + L"\r\n";
+         PutOnClipboard(lines);
+         const HWND box = a.Control(ids::kNameList);
+         SetWideText(box, L"");
+         SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
+         return SendFromThread(box, WM_PASTE);
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.name) + ": ";
+    over_list();
+    const HANDLE sender = c.start(app);
+    const Watched w = WatchWork(app, sender, spots, file, wait);
+    std::printf("%s%.1f s, %zu samples, %zu of them hung, %zu of the pointer, %zu not waiting; "
+                "%zu units in the list\n",
+                what.c_str(), w.seconds, w.samples, w.hung, w.pointer_samples, w.not_waiting,
+                WideText(list).size());
+    std::fflush(stdout);
+    CHECK_EQ(w.hung, 0, what + "the window never counts as hung");
+    CHECK_GE(w.pointer_samples, 10, what + "the work lasts long enough to watch");
+    CHECK_EQ(w.not_waiting, 0, what + "the pointer is the wait pointer throughout (first other: " +
+                                   w.first_other + ")");
+    CloseNoticeAndJoin(w.message, sender);
+    CHECK_EQ(over_list(), beam, what + "after it, the list box shows its I-beam again");
+  }
+
+  PostMessageW(app.window(), WM_CLOSE, 0, 0);
+  CHECK_EQ(app.WaitExit(), 0, "exit code 0");
+}
+
+}  // namespace e2e
