@@ -1,6 +1,7 @@
 // Long work shows itself: while a click, 去重复 or a paste puts a long text
 // into its box in pieces, the pointer on the screen is the wait pointer,
-// wherever it goes over the window, and the window never counts as hung.
+// wherever it goes over the window and whatever a control is asked, and the
+// window never counts as hung.
 //
 // Under Wine a process that asks for the pointer gets its own, so the
 // pointer is read off the X server by the host's pointer-watch, which keeps
@@ -83,10 +84,16 @@ std::string LookOfCursor(const wchar_t* cursor, const std::wstring& file) {
   return look;
 }
 
-POINT CentreOf(HWND control) {
+// A control and the middle of it on the screen.
+struct Spot {
+  HWND control;
+  POINT at;
+};
+
+Spot SpotOf(HWND control) {
   RECT r;
   GetWindowRect(control, &r);
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  return {control, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}};
 }
 
 // What was seen while the window worked, sampled every 50 ms.
@@ -102,11 +109,12 @@ struct Watched {
 
 // Samples the window until it has handled what `sender` sent, or has opened
 // its message box, moving the pointer from one control to the next every
-// 250 ms. The pointer is judged on the samples from half a second after the
+// 250 ms and asking that control for its pointer, as the move does once
+// the window takes it (WM_SETCURSOR). The pointer is judged on the samples from half a second after the
 // start to half a second before the end: pointer-watch sees a change a
 // moment after it, and the pointer is the box's own again before the
 // message shows.
-Watched WatchWork(App& app, HANDLE sender, const std::vector<POINT>& spots,
+Watched WatchWork(App& app, HANDLE sender, const std::vector<Spot>& spots,
                   const std::wstring& file, const std::string& wait) {
   struct Sample {
     double at;
@@ -128,7 +136,10 @@ Watched WatchWork(App& app, HANDLE sender, const std::vector<POINT>& spots,
     looks.push_back({at, PointerLook(file)});
     if (at - moved >= 0.25) {
       spot = (spot + 1) % spots.size();
-      SetCursorPos(spots[spot].x, spots[spot].y);
+      const Spot& to = spots[spot];
+      SetCursorPos(to.at.x, to.at.y);
+      SendNotifyMessageW(to.control, WM_SETCURSOR, reinterpret_cast<WPARAM>(to.control),
+                         MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
       moved = at;
     }
     Sleep(50);
@@ -163,14 +174,15 @@ void BusyScenario(const Context& context) {
   App app(context.exe);
   if (!app.WaitWindow()) return Check(false, "the main window appears");
   const HWND list = app.Control(ids::kNameList);
-  const std::vector<POINT> spots = {
-      CentreOf(list), CentreOf(app.Control(ids::kCharacterSetBox)),
-      CentreOf(app.Control(ids::kGenerateButton)), CentreOf(app.Control(ids::kCountBox)),
-      CentreOf(app.Control(ids::kRemoveDuplicatesButton))};
+  const std::vector<Spot> spots = {
+      SpotOf(list), SpotOf(app.Control(ids::kCharacterSetBox)),
+      SpotOf(app.Control(ids::kGenerateButton)), SpotOf(app.Control(ids::kCountBox)),
+      SpotOf(app.Control(ids::kRemoveDuplicatesButton))};
   auto over_list = [&] {
-    SetCursorPos(spots[0].x + 3, spots[0].y);
+    const POINT at = spots[0].at;
+    SetCursorPos(at.x + 3, at.y);
     Settle(app.window(), 100);
-    SetCursorPos(spots[0].x, spots[0].y);
+    SetCursorPos(at.x, at.y);
     Settle(app.window(), 300);
     return PointerLook(file);
   };
