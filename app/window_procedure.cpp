@@ -79,23 +79,23 @@ LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
   return 0;
 }
 
-// A click that another process sends while a list goes into its box
-// (platform/long_work.h) runs once that is done.
+// A click that another process sends or posts while a handler works, or
+// shows how its work ended, runs once that is done (platform/long_work.h).
 void OnCommand(HWND window, WPARAM wparam, LPARAM lparam) {
   const HWND control = reinterpret_cast<HWND>(lparam);
   if (!control || HIWORD(wparam) != BN_CLICKED) return;
-  if (win::LongWork::Running()) {
-    PostMessageW(window, WM_COMMAND, wparam, lparam);
+  if (win::OneHandlerAtATime::Busy()) {
+    win::OneHandlerAtATime::Defer(window, WM_COMMAND, wparam, lparam);
     return;
   }
+  const win::OneHandlerAtATime turn;
   RunClickHandler(window, GetDlgCtrlID(control));
 }
 
-// Closing, sent from another process meanwhile, waits for it too: the
-// boxes are still being filled.
+// Closing meanwhile waits for it too: its boxes are still being filled.
 LRESULT OnClose(HWND window) {
-  if (win::LongWork::Running()) {
-    PostMessageW(window, WM_CLOSE, 0, 0);
+  if (win::OneHandlerAtATime::Busy()) {
+    win::OneHandlerAtATime::Defer(window, WM_CLOSE, 0, 0);
     return 0;
   }
   return DefWindowProcW(window, WM_CLOSE, 0, 0);

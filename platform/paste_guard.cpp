@@ -85,15 +85,17 @@ struct Guard {
 
 LRESULT HandlePastes(HWND box, Guard& guard, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PASTE:
-      // Sent from another process while a text goes into a box: it is
+    case WM_PASTE: {
+      // Sent or posted from another process while a handler works: it is
       // pasted once that is done.
-      if (LongWork::Running()) {
-        PostMessageW(box, WM_PASTE, 0, 0);
+      if (OneHandlerAtATime::Busy()) {
+        OneHandlerAtATime::Defer(box, WM_PASTE, 0, 0);
         return 0;
       }
+      const OneHandlerAtATime turn;
       if (!PasteWithinLimits(box, *guard.rules)) return 0;
-      break;
+      return CallNext(box, message, wparam, lparam);
+    }
     // The box pastes on these keys itself, and not every version of it
     // sends itself WM_PASTE for them (Wine's does not for Shift+Insert):
     // they are made a WM_PASTE here.

@@ -1,7 +1,8 @@
 // Long work shows itself: while a click, 去重复 or a paste puts a long text
 // into its box in pieces, the pointer on the screen is the wait pointer,
 // wherever it goes over the window and whatever a control is asked, and the
-// window never counts as hung.
+// window never counts as hung. A click that another process sends meanwhile
+// runs after it.
 //
 // Under Wine a process that asks for the pointer gets its own, so the
 // pointer is read off the X server by the host's pointer-watch, which keeps
@@ -114,8 +115,9 @@ struct Watched {
 // start to half a second before the end: pointer-watch sees a change a
 // moment after it, and the pointer is the box's own again before the
 // message shows.
+// With `again`, that button is clicked from outside once, a second into it.
 Watched WatchWork(App& app, HANDLE sender, const std::vector<Spot>& spots,
-                  const std::wstring& file, const std::string& wait) {
+                  const std::wstring& file, const std::string& wait, HWND again) {
   struct Sample {
     double at;
     std::string look;
@@ -134,6 +136,10 @@ Watched WatchWork(App& app, HANDLE sender, const std::vector<Spot>& spots,
     ++w.samples;
     if (IsHungAppWindow(app.window())) ++w.hung;
     looks.push_back({at, PointerLook(file)});
+    if (again && at >= 1.0) {
+      SendNotifyMessageW(again, BM_CLICK, 0, 0);
+      again = nullptr;
+    }
     if (at - moved >= 0.25) {
       spot = (spot + 1) % spots.size();
       const Spot& to = spots[spot];
@@ -191,6 +197,7 @@ void BusyScenario(const Context& context) {
   struct Case {
     const char* name;
     HANDLE (*start)(App& app);
+    bool click_again;  // the same button is clicked from outside meanwhile
   } cases[] = {
       // A list that its box lays out slowly, cut by the clock: characters
       // of GBK's user-defined area, which no font draws (U+E000 and U+E001).
@@ -199,7 +206,7 @@ void BusyScenario(const Context& context) {
          SetText(a.Control(ids::kCharsBox), "40");
          SetWideText(a.Control(ids::kCharacterSetBox), L"\uE000\uE001");
          return SendFromThread(a.Control(ids::kGenerateButton), BM_CLICK);
-       }},
+       }, true},
       // That list with its first name twice at the start: every line after
       // the first goes back into the box.
       {"去重复", [](App& a) {
@@ -209,7 +216,7 @@ void BusyScenario(const Context& context) {
          SendMessageW(box, EM_SETSEL, 0, 0);
          SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((first + L"\r\n").c_str()));
          return SendFromThread(a.Control(ids::kRemoveDuplicatesButton), BM_CLICK);
-       }},
+       }, false},
       // Lines of such characters pasted into the emptied list box.
       {"a paste", [](App& a) {
          std::wstring lines;
@@ -219,13 +226,14 @@ void BusyScenario(const Context& context) {
          SetWideText(box, L"");
          SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
          return SendFromThread(box, WM_PASTE);
-       }},
+       }, false},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.name) + ": ";
     over_list();
     const HANDLE sender = c.start(app);
-    const Watched w = WatchWork(app, sender, spots, file, wait);
+    const Watched w = WatchWork(app, sender, spots, file, wait,
+                                c.click_again ? app.Control(ids::kGenerateButton) : nullptr);
     std::printf("%s%.1f s, %zu samples, %zu of them hung, %zu of the pointer, %zu not waiting; "
                 "%zu units in the list\n",
                 what.c_str(), w.seconds, w.samples, w.hung, w.pointer_samples, w.not_waiting,
@@ -235,7 +243,24 @@ void BusyScenario(const Context& context) {
     CHECK_GE(w.pointer_samples, 10, what + "the work lasts long enough to watch");
     CHECK_EQ(w.not_waiting, 0, what + "the pointer is the wait pointer throughout (first other: " +
                                    w.first_other + ")");
-    CloseNoticeAndJoin(w.message, sender);
+    if (c.click_again) {
+      // The click sent meanwhile runs once the first is done, message
+      // included, and makes a list of its own: whole names only.
+      if (w.message) {
+        PressOk(w.message);
+        WaitFor([&] { return !IsWindow(w.message); });
+      }
+      HWND second = app.WaitMessageBox("信息：", 60000);
+      CHECK_TRUE(second != nullptr, what + "the click sent meanwhile runs after it");
+      CloseNoticeAndJoin(second, sender);
+      const std::vector<std::wstring> names = Lines(WideText(list));
+      size_t whole = 0;
+      for (const std::wstring& name : names) whole += name.size() == 40 ? 1 : 0;
+      CHECK_GT(names.size(), 0, what + "then the list holds names");
+      CHECK_EQ(whole, names.size(), what + "then the list holds whole names only");
+    } else {
+      CloseNoticeAndJoin(w.message, sender);
+    }
     CHECK_EQ(over_list(), beam, what + "after it, the list box shows its I-beam again");
   }
 
