@@ -245,19 +245,24 @@ void BusyScenario(const Context& context) {
                                    w.first_other + ")");
     if (c.click_again) {
       // The click sent meanwhile runs once the first is done, message
-      // included, and makes a list of its own: whole names only.
+      // included, and makes a list of its own: whole names only, as many as
+      // its message says. Run inside the first, it would put its list in
+      // where the first was putting its own.
       if (w.message) {
         PressOk(w.message);
         WaitFor([&] { return !IsWindow(w.message); });
       }
       HWND second = app.WaitMessageBox("信息：", 60000);
       CHECK_TRUE(second != nullptr, what + "the click sent meanwhile runs after it");
+      const std::wstring told = second ? MessageBoxWideText(second) : L"";
       CloseNoticeAndJoin(second, sender);
       const std::vector<std::wstring> names = Lines(WideText(list));
       size_t whole = 0;
       for (const std::wstring& name : names) whole += name.size() == 40 ? 1 : 0;
       CHECK_GT(names.size(), 0, what + "then the list holds names");
       CHECK_EQ(whole, names.size(), what + "then the list holds whole names only");
+      CHECK_EQ(told, L"列表已达上限，只生成了前 " + std::to_wstring(names.size()) + L" 个名字。",
+               what + "and as many as its message says");
     } else {
       CloseNoticeAndJoin(w.message, sender);
     }
