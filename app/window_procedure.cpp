@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "platform/dpi.h"
 #include "platform/long_work.h"
+#include "platform/one_handler_at_a_time.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
 
@@ -80,7 +81,8 @@ LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
 }
 
 // A click that another process sends or posts while a handler works, or
-// shows how its work ended, runs once that is done (platform/long_work.h).
+// shows how its work ended, runs once that is done
+// (platform/one_handler_at_a_time.h).
 void OnCommand(HWND window, WPARAM wparam, LPARAM lparam) {
   const HWND control = reinterpret_cast<HWND>(lparam);
   if (!control || HIWORD(wparam) != BN_CLICKED) return;

@@ -9,29 +9,13 @@
 // The look does run what other threads and processes send to the window
 // meanwhile, and so does the loop of a message box that tells how the work
 // ended. A handler that would start work of its own then (a click or a
-// paste sent or posted from outside) runs once the one before it is done:
-// see OneHandlerAtATime.
+// paste sent or posted from outside) runs once the one before it is done
+// (one_handler_at_a_time.h).
 #pragma once
 
 #include <windows.h>
 
 namespace tessavoid::win {
-
-// Held by a handler that may do long work and tell of it in a message box,
-// for as long as it runs. A message that would start another such handler
-// meanwhile is kept (Defer) and sent again, in the order it came, once the
-// outermost of them is done.
-class OneHandlerAtATime {
- public:
-  OneHandlerAtATime();
-  ~OneHandlerAtATime();
-  OneHandlerAtATime(const OneHandlerAtATime&) = delete;
-  OneHandlerAtATime& operator=(const OneHandlerAtATime&) = delete;
-
-  // Whether such a handler runs.
-  static bool Busy();
-  static void Defer(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-};
 
 class LongWork {
  public:

@@ -6,7 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
-#include "platform/long_work.h"
+#include "platform/one_handler_at_a_time.h"
 #include "platform/stopwatch.h"
 #include "platform/window_subclass.h"
 

@@ -1,8 +1,8 @@
 // Long work shows itself: while a click, 去重复 or a paste puts a long text
 // into its box in pieces, the pointer on the screen is the wait pointer,
 // wherever it goes over the window and whatever a control is asked, and the
-// window never counts as hung. A click that another process sends meanwhile
-// runs after it.
+// window never counts as hung; a window moved over it leaves nothing behind.
+// A click that another process sends meanwhile runs after it.
 //
 // Under Wine a process that asks for the pointer gets its own, so the
 // pointer is read off the X server by the host's pointer-watch, which keeps
@@ -15,6 +15,7 @@
 
 #include "scenarios.h"
 #include "wine_harness/harness.h"
+#include "wine_harness/screen.h"
 
 namespace e2e {
 
@@ -106,28 +107,73 @@ struct Watched {
   size_t not_waiting = 0;      // of them, with another pointer than `wait`
   std::string first_other;
   HWND message = nullptr;
+  int red_before = -1;  // red pixels in the middle of the window, before
+  int red_shown = -1;   // while a red window covered it
+  int red_left = -1;    // and a second and a half after that went
 };
+
+// Pixels of `area` on the screen that are the red of the covering window.
+int RedPixels(const RECT& area) {
+  const Picture picture = Capture(area);
+  int red = 0;
+  for (DWORD pixel : picture.pixels) red += Distance(pixel & 0xFFFFFF, 0xFF0000) < 40 ? 1 : 0;  // 0xRRGGBB
+  return red;
+}
+
+LRESULT CALLBACK RedProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// A red window of this process over the middle of `under`.
+HWND CoverWithRed(HWND under) {
+  static const ATOM kind = [] {
+    WNDCLASSW c = {};
+    c.lpfnWndProc = RedProc;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hbrBackground = CreateSolidBrush(RGB(255, 0, 0));
+    c.lpszClassName = L"e2e-red-cover";
+    return RegisterClassW(&c);
+  }();
+  RECT r;
+  GetWindowRect(under, &r);
+  return CreateWindowExW(WS_EX_TOPMOST, MAKEINTATOM(kind), L"", WS_POPUP | WS_VISIBLE,
+                         r.left + 40, r.top + 60, r.right - r.left - 80, r.bottom - r.top - 120,
+                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+RECT MiddleOf(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return {r.left + 40, r.top + 60, r.right - 40, r.bottom - 60};
+}
 
 // Samples the window until it has handled what `sender` sent, or has opened
 // its message box, moving the pointer from one control to the next every
 // 250 ms and asking that control for its pointer, as the move does once
-// the window takes it (WM_SETCURSOR). The pointer is judged on the samples from half a second after the
-// start to half a second before the end: pointer-watch sees a change a
-// moment after it, and the pointer is the box's own again before the
-// message shows.
+// the window takes it (WM_SETCURSOR). The pointer is judged on the samples
+// from half a second after the start to half a second before the end:
+// pointer-watch sees a change a moment after it, and the pointer is the
+// box's own again before the message shows; and not while a red window
+// covers the window, when it is that window's.
 // With `again`, that button is clicked from outside once, a second into it.
+// Two seconds into it a red window of the driver covers the middle of the
+// window for a third of a second; the window is looked at while it is
+// there and a second and a half after it went.
 Watched WatchWork(App& app, HANDLE sender, const std::vector<Spot>& spots,
                   const std::wstring& file, const std::string& wait, HWND again) {
   struct Sample {
     double at;
     std::string look;
+    bool covered;  // the pointer was over the red window, or just after
   };
   std::vector<Sample> looks;
   Watched w;
   LARGE_INTEGER start, now;
   QueryPerformanceCounter(&start);
   size_t spot = 0;
-  double moved = 0;
+  double moved = 0, covered = 0, uncovered = 0;
+  HWND cover = nullptr;
+  RECT area = {};
   for (;;) {
     QueryPerformanceCounter(&now);
     const double at = SecondsBetween(start, now);
@@ -135,11 +181,25 @@ Watched WatchWork(App& app, HANDLE sender, const std::vector<Spot>& spots,
     if ((w.message = app.WaitMessageBox("信息：", 0))) break;
     ++w.samples;
     if (IsHungAppWindow(app.window())) ++w.hung;
-    looks.push_back({at, PointerLook(file)});
+    looks.push_back({at, PointerLook(file), cover != nullptr || (uncovered > 0 && at - uncovered < 0.3)});
     if (again && at >= 1.0) {
       SendNotifyMessageW(again, BM_CLICK, 0, 0);
       again = nullptr;
     }
+    if (w.red_before < 0) w.red_before = RedPixels(MiddleOf(app.window()));
+    if (!cover && w.red_shown < 0 && at >= 2.0) {
+      cover = CoverWithRed(app.window());
+      covered = at;
+    }
+    if (cover && at - covered >= 0.33) {
+      area = MiddleOf(app.window());
+      w.red_shown = RedPixels(area);
+      DestroyWindow(cover);
+      cover = nullptr;
+      uncovered = at;
+    }
+    if (w.red_shown >= 0 && w.red_left < 0 && at - uncovered >= 1.5) w.red_left = RedPixels(area);
+    Pump(0);
     if (at - moved >= 0.25) {
       spot = (spot + 1) % spots.size();
       const Spot& to = spots[spot];
@@ -150,10 +210,11 @@ Watched WatchWork(App& app, HANDLE sender, const std::vector<Spot>& spots,
     }
     Sleep(50);
   }
+  if (cover) DestroyWindow(cover);
   QueryPerformanceCounter(&now);
   w.seconds = SecondsBetween(start, now);
   for (const Sample& s : looks) {
-    if (s.at < 0.5 || s.at > w.seconds - 0.5) continue;
+    if (s.at < 0.5 || s.at > w.seconds - 0.5 || s.covered) continue;
     ++w.pointer_samples;
     if (s.look != wait) {
       if (!w.not_waiting++) w.first_other = s.look + " at " + std::to_string(s.at) + " s";
@@ -243,6 +304,8 @@ void BusyScenario(const Context& context) {
     CHECK_GE(w.pointer_samples, 10, what + "the work lasts long enough to watch");
     CHECK_EQ(w.not_waiting, 0, what + "the pointer is the wait pointer throughout (first other: " +
                                    w.first_other + ")");
+    CHECK_GT(w.red_shown, 1000, what + "a red window covered the window");
+    CHECK_EQ(w.red_left, w.red_before, what + "once it went, nothing of it was left on the window");
     if (c.click_again) {
       // The click sent meanwhile runs once the first is done, message
       // included, and makes a list of its own: whole names only, as many as
