@@ -116,19 +116,16 @@ struct Watched {
 int RedPixels(const RECT& area) {
   const Picture picture = Capture(area);
   int red = 0;
-  for (DWORD pixel : picture.pixels) red += Distance(pixel & 0xFFFFFF, 0xFF0000) < 40 ? 1 : 0;  // 0xRRGGBB
+  // The picture's pixels are 0xRRGGBB.
+  for (DWORD pixel : picture.pixels) red += Distance(pixel & 0xFFFFFF, 0xFF0000) < 40 ? 1 : 0;
   return red;
-}
-
-LRESULT CALLBACK RedProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return DefWindowProcW(window, message, wparam, lparam);
 }
 
 // A red window of this process over the middle of `under`.
 HWND CoverWithRed(HWND under) {
   static const ATOM kind = [] {
     WNDCLASSW c = {};
-    c.lpfnWndProc = RedProc;
+    c.lpfnWndProc = DefWindowProcW;
     c.hInstance = GetModuleHandleW(nullptr);
     c.hbrBackground = CreateSolidBrush(RGB(255, 0, 0));
     c.lpszClassName = L"e2e-red-cover";
