@@ -1,11 +1,10 @@
 #include "app/generate_list.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "app/control_table.h"
+#include "namelist/limit_messages.h"
 #include "namelist/list_pieces.h"
 #include "namelist/name_generation.h"
 #include "common/piece_plan.h"
@@ -28,11 +27,7 @@ namespace {
 // a shorter one would only make the cursor flicker.
 constexpr uint64_t kWaitCursorFrom = 200'000'000;
 
-void TellListWasCut(uint64_t names) {
-  char message[128];
-  std::snprintf(message, sizeof message, "列表已达上限，只生成了前 %" PRIu64 " 个名字。", names);
-  win::ShowUntitledMessage(message);
-}
+void TellListWasCut(uint64_t names) { win::ShowUntitledMessage(ListCutMessage(names)); }
 
 // Puts the list into the box, replacing its text, within the time that
 // the click keeps; returns how many whole names stand in the box. A list

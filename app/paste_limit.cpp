@@ -1,10 +1,9 @@
 #include "app/paste_limit.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <utility>
 
 #include "app/control_table.h"
+#include "namelist/limit_messages.h"
 #include "namelist/paste_budget.h"
 #include "platform/char_kind.h"
 #include "platform/gbk.h"
@@ -16,11 +15,7 @@ namespace tessavoid {
 namespace {
 
 void TellPasteWasCut(HWND, const win::PasteKept& kept) {
-  char message[160];
-  std::snprintf(message, sizeof message,
-                "粘贴的文字太长，只粘贴了前 %" PRIu64 " 个字符（共 %" PRIu64 " 个）。", kept.chars,
-                kept.total_chars);
-  win::ShowUntitledMessage(message);
+  win::ShowUntitledMessage(PasteCutMessage(kept.chars, kept.total_chars));
 }
 
 // The guard's box in the list model's terms: a single-line box keeps the

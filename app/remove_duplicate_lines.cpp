@@ -10,6 +10,7 @@
 #include "platform/char_kind.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
+#include "platform/long_work.h"
 #include "platform/message_box.h"
 #include "platform/stopwatch.h"
 
@@ -62,9 +63,13 @@ void RemoveDuplicateLines(HWND window) {
                              win::ReplaceRange(list, from, to,
                                                std::wstring(units.begin(), units.end()));
                            });
+  // The wait pointer from here on, and the window's queue looked at
+  // between the pieces, as for every text that goes into a box in pieces.
+  win::LongWork work(window);
   const size_t reached = PutInPieces(stops.stops, PiecePlan::Default(),
                                      [&] { return clock.ElapsedNs(); },
-                                     [&](size_t i, size_t j) { removal.Apply(i, j); });
+                                     [&](size_t i, size_t j) { removal.Apply(i, j); },
+                                     [&] { work.LookAtQueue(); });
   win::ShowEndWithoutUndo(list);
   if (reached + 1 < stops.stops.size()) TellNotAllRemoved(stops.stops[reached].count);
 }

@@ -15,6 +15,8 @@
 #include "app/paste_limit.h"
 #include "app/program.h"
 #include "platform/dpi.h"
+#include "platform/long_work.h"
+#include "platform/one_handler_at_a_time.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
 
@@ -78,9 +80,37 @@ LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
   return 0;
 }
 
+// A click that another process sends or posts while a handler works, or
+// shows how its work ended, runs once that is done
+// (platform/one_handler_at_a_time.h).
 void OnCommand(HWND window, WPARAM wparam, LPARAM lparam) {
   const HWND control = reinterpret_cast<HWND>(lparam);
-  if (control && HIWORD(wparam) == BN_CLICKED) RunClickHandler(window, GetDlgCtrlID(control));
+  if (!control || HIWORD(wparam) != BN_CLICKED) return;
+  if (win::OneHandlerAtATime::Busy()) {
+    win::OneHandlerAtATime::Defer(window, WM_COMMAND, wparam, lparam);
+    return;
+  }
+  const win::OneHandlerAtATime turn;
+  RunClickHandler(window, GetDlgCtrlID(control));
+}
+
+// Closing meanwhile waits for it too: its boxes are still being filled.
+LRESULT OnClose(HWND window) {
+  if (win::OneHandlerAtATime::Busy()) {
+    win::OneHandlerAtATime::Defer(window, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  return DefWindowProcW(window, WM_CLOSE, 0, 0);
+}
+
+// While it works the window shows the wait pointer all over, its controls
+// too: a control's WM_SETCURSOR asks the window first.
+LRESULT OnSetCursor(HWND window, WPARAM wparam, LPARAM lparam) {
+  if (win::LongWork::Running()) {
+    win::LongWork::ShowWaitPointer();
+    return TRUE;
+  }
+  return DefWindowProcW(window, WM_SETCURSOR, wparam, lparam);
 }
 
 // Edit boxes: black text on white.
@@ -172,6 +202,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
       return TRUE;
     case WM_CTLCOLOREDIT:
       return OnCtlColorEdit(reinterpret_cast<HDC>(wparam));
+    case WM_SETCURSOR:
+      return OnSetCursor(window, wparam, lparam);
+    case WM_CLOSE:
+      return OnClose(window);
     case WM_ACTIVATE:
       OnActivate(window, wparam);
       return 0;

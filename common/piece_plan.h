@@ -72,6 +72,11 @@ struct PiecePlan {
 // many times the last one's.
 inline constexpr uint64_t kPieceShareOfRest = 3;
 inline constexpr uint64_t kPieceGrowth = 4;
+// Nor does a piece take more than this at that rate: the thread looks at
+// its queue between pieces, and a window whose thread has not done so for
+// 5 s counts as hung. Wine 10 asks its server about the queue at most once
+// in 3 s, so looks less than 2 s apart are what keeps it from that.
+inline constexpr uint64_t kMostPieceNs = 1'000'000'000;
 
 // The estimate of the piece from stop i to stop j.
 inline uint64_t PieceCost(const std::vector<PieceStop>& stops, const PiecePlan& plan,
@@ -120,9 +125,10 @@ inline size_t LastWithin(const std::vector<PieceStop>& stops, const PiecePlan& p
 // first piece is of the first estimate, every later one sized by the rate
 // of the one before, and no piece starts that would run past the deadline
 // at that rate; the first goes in also when it is a single stop.
-template <typename Put, typename Elapsed>
+// `between()` runs between two pieces, outside their times.
+template <typename Put, typename Elapsed, typename Between>
 size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, Elapsed&& elapsed,
-                   Put&& put) {
+                   Put&& put, Between&& between) {
   using piece_plan_detail::LastWithin;
   using piece_plan_detail::MulDiv;
   if (stops.size() < 2) return 0;
@@ -142,7 +148,9 @@ size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, E
       to = LastWithin(stops, plan, done, plan.first_cost);
       if (to == done) to = done + 1;
     } else {
-      const uint64_t by_time = MulDiv(last_cost, left / kPieceShareOfRest, last_time);
+      const uint64_t room = left / kPieceShareOfRest < kMostPieceNs ? left / kPieceShareOfRest
+                                                                     : kMostPieceNs;
+      const uint64_t by_time = MulDiv(last_cost, room, last_time);
       const uint64_t by_growth =
           last_cost > UINT64_MAX / kPieceGrowth ? UINT64_MAX : last_cost * kPieceGrowth;
       to = LastWithin(stops, plan, done, by_time < by_growth ? by_time : by_growth);
@@ -154,6 +162,7 @@ size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, E
         to = done + 1;
       }
     }
+    if (last_cost != 0) between();
     const uint64_t start = elapsed();
     put(done, to);
     last_time = elapsed() - start;
@@ -163,6 +172,12 @@ size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, E
     done = to;
   }
   return done;
+}
+
+template <typename Put, typename Elapsed>
+size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, Elapsed&& elapsed,
+                   Put&& put) {
+  return PutInPieces(stops, plan, elapsed, put, [] {});
 }
 
 // The last stop at or before `stop` where a cut may fall (the first stop,

@@ -1,6 +1,7 @@
 #include "platform/edit_box.h"
 
 #include "platform/gbk.h"
+#include "platform/long_work.h"
 
 namespace tessavoid::win {
 
@@ -76,7 +77,9 @@ size_t PutInPieces(HWND box, std::wstring& text, const std::vector<PieceStop>& s
                  reinterpret_cast<LPARAM>(text.c_str() + stops[from].at));
     text[end] = kept;
   };
-  return tessavoid::PutInPieces(stops, plan, [&] { return clock.ElapsedNs(); }, put);
+  LongWork work(GetAncestor(box, GA_ROOT));
+  return tessavoid::PutInPieces(stops, plan, [&] { return clock.ElapsedNs(); }, put,
+                                [&] { work.LookAtQueue(); });
 }
 
 void RemoveRange(HWND box, size_t from, size_t to) { ReplaceRange(box, from, to, L""); }

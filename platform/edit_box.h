@@ -31,8 +31,9 @@ void ReplaceAndShowEnd(HWND box, const std::wstring& wide);
 void ReplaceEndAndShowEnd(HWND box, size_t from, const std::wstring& wide);
 
 // Puts `text` into `box` in pieces at the caret, as `stops` and `plan` say
-// (common/piece_plan.h), timed by `clock`: the first piece in place of
-// the box's selection; recorded
+// (common/piece_plan.h), timed by `clock`, as long work (long_work.h): the
+// wait pointer shows, and the thread looks at its queue between the
+// pieces. The first piece goes in place of the box's selection; recorded
 // for undo when `undoable` (the box joins pieces that follow each other
 // into one step). Returns the stop up to which the text went in; the caret
 // stands after it, nothing selected, in view. With `replace_from` the

@@ -12,11 +12,11 @@ namespace tessavoid::win {
 inline constexpr char16_t kGlyphSample[] =
     u"!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
     u"abcdefghijklmnopqrstuvwxyz{|}~"
-    u"“”。上下不个中义了代令件余保信儿入全共其内凝出分列到制前功动原去发"
-    u"口只可名后启命器坛堆复夜够天太失女婧媚字存官定已库心恋息成找持指按掉"
-    u"数文新方无时昵晶更月未本机标栈样框梅欣汪法淡版现玲璇生用的码确神称窗"
-    u"符签粘紫编能自节萌行表论该误请调败贴载辑输达运部配重钮铃错长间限随雪"
-    u"馨魂！（），：";
+    u"“”。一上下不个中义也了代令件余保信儿入全共其内凝出分列到制前功动原"
+    u"去发口只可名后启命器坛堆复夜够天太失女婧媚字存官定已库心恋息成找持指"
+    u"按掉放数文新方无时昵晶更月未本机标栈样框梅欣汪法淡版现玲璇生用的码确"
+    u"神称窗符签粘紫编能自节萌行表论该误请调败贴载辑输达运部配重钮铃错长间"
+    u"限随雪馨魂！（），：";
 
 inline constexpr int kGlyphSampleLength = static_cast<int>(sizeof kGlyphSample / sizeof(char16_t)) - 1;
 

@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
+#include "platform/one_handler_at_a_time.h"
 #include "platform/stopwatch.h"
 #include "platform/window_subclass.h"
 
@@ -84,9 +85,17 @@ struct Guard {
 
 LRESULT HandlePastes(HWND box, Guard& guard, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PASTE:
+    case WM_PASTE: {
+      // Sent or posted from another process while a handler works: it is
+      // pasted once that is done.
+      if (OneHandlerAtATime::Busy()) {
+        OneHandlerAtATime::Defer(box, WM_PASTE, 0, 0);
+        return 0;
+      }
+      const OneHandlerAtATime turn;
       if (!PasteWithinLimits(box, *guard.rules)) return 0;
-      break;
+      return CallNext(box, message, wparam, lparam);
+    }
     // The box pastes on these keys itself, and not every version of it
     // sends itself WM_PASTE for them (Wine's does not for Shift+Insert):
     // they are made a WM_PASTE here.

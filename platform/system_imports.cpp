@@ -27,6 +27,7 @@
   F(EqualRect, 8) \
   F(FillRect, 12) \
   F(FindWindowExW, 16) \
+  F(GetAncestor, 8) \
   F(GetActiveWindow, 0) \
   F(GetClassNameW, 12) \
   F(GetClipboardData, 4) \
@@ -53,6 +54,7 @@
   F(MapWindowPoints, 16) \
   F(MessageBoxW, 16) \
   F(OpenClipboard, 4) \
+  F(PeekMessageW, 20) \
   F(PostQuitMessage, 4) \
   F(RedrawWindow, 16) \
   F(RegisterClassExW, 4) \

@@ -56,6 +56,13 @@ bool AllUnitsFrom(const std::wstring& list, const std::vector<std::wstring>& uni
   return true;
 }
 
+// The message of a list cut at its limits with `names` names in the box:
+// when there are none, that not even one fitted.
+std::wstring CutMessage(size_t names) {
+  if (names == 0) return L"列表已达上限，一个名字也放不下。";
+  return L"列表已达上限，只生成了前 " + std::to_wstring(names) + L" 个名字。";
+}
+
 size_t Count(const std::wstring& text, const std::wstring& what) {
   size_t n = 0;
   for (size_t at = text.find(what); at != std::wstring::npos; at = text.find(what, at + 1)) ++n;
@@ -170,12 +177,14 @@ void GenerationScenario(const Context& context) {
 
   // Counts past what the box can show in good time: the list stops at its
   // limit with whole names only, each ended by CR LF, and the user is told
-  // how many names were made. A name too long to show gives no name at all.
+  // how many names were made. A name too long to show gives no name at all,
+  // and the message says that not even one fitted.
   struct CutCase {
     const char* count;
     const char* chars;
     bool some_names;
-  } cuts[] = {{"1000000", "2", true}, {"2147483647", "0", true}, {"3", "2147483647", false}};
+  } cuts[] = {{"1000000", "2", true}, {"2147483647", "0", true}, {"3", "2147483647", false},
+               {"1", "20000", false}};
   for (const CutCase& c : cuts) {
     SetText(b.count, c.count);
     SetText(b.chars, c.chars);
@@ -187,8 +196,7 @@ void GenerationScenario(const Context& context) {
     if (!box) continue;
     list = WideText(b.list);
     const size_t names = Lines(list).size();
-    CHECK_EQ(MessageBoxWideText(box),
-             L"列表已达上限，只生成了前 " + std::to_wstring(names) + L" 个名字。",
+    CHECK_EQ(MessageBoxWideText(box), CutMessage(names),
              what + "it names the names made (" + std::to_string(names) + ")");
     // The box's own count has one line more: the empty one after the last
     // line end.
@@ -262,8 +270,7 @@ void GenerationScenario(const Context& context) {
     } else {
       CHECK_TRUE(box != nullptr, what + "a message box tells of the limit");
       if (box) {
-        CHECK_EQ(MessageBoxWideText(box),
-                 L"列表已达上限，只生成了前 " + std::to_wstring(lines.size()) + L" 个名字。",
+        CHECK_EQ(MessageBoxWideText(box), CutMessage(lines.size()),
                  what + "it names the names in the box (" + std::to_string(lines.size()) + ")");
       }
     }

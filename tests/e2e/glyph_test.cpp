@@ -456,16 +456,16 @@ void GlyphScenario(const Context& context) {
   CheckDrawsCharacters(CaptionText(window), "the caption in Chinese", kTopEdge | kBottomEdge);
   SetText(window, title);
 
-  // The longest message, with a count among the characters: one name of
-  // more characters than the list's bytes allow, of which none is made.
-  SetText(app.Control(kCountBox), "1");
-  SetText(app.Control(kCharsBox), "600000");
+  // The longest message, with a count among the characters: empty lines
+  // up to the list's 1 MiB, 524,288 of them.
+  SetText(app.Control(kCountBox), "2147483647");
+  SetText(app.Control(kCharsBox), "0");
   Click(app.Control(kGenerateButton));
   HWND box = app.WaitMessageBox("信息：");
   CHECK_TRUE(box != nullptr, "the limit's message box opens");
   if (!box) return;
   Settle(box, 300);
-  CHECK_NE(MessageBoxText(box).find(" 0 "), std::string::npos,
+  CHECK_NE(MessageBoxText(box).find("只生成了前 "), std::string::npos,
            "the message tells the count: " + MessageBoxText(box));
   CheckMessageText(box, dpi, "the message box's text");
   CheckDrawsCharacters(CaptionText(box), "the message box's caption", kTopEdge | kBottomEdge);

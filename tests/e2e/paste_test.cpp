@@ -287,6 +287,28 @@ void PasteScenario(const Context& context) {
     CloseNoticeAndJoin(message, sender);
   }
 
+  // Into a list at its limit, 524,288 empty lines (1 MiB), not even one
+  // character goes in, and the message says so instead of counting none.
+  {
+    const std::string what = "a paste into a full list: ";
+    SetText(count, "2147483647");
+    SetText(chars, "0");
+    const HANDLE click = SendFromThread(app.Control(ids::kGenerateButton), BM_CLICK);
+    CloseNoticeAndJoin(WaitHandledOrNotice(app, click), click);
+    const std::wstring full = WideText(list);
+    CHECK_EQ(full.size(), size_t{2} * 524'288, what + "the list is full");
+    CHECK_TRUE(PutOnClipboard(std::wstring(4001, L'萌')), what + "the clipboard takes the text");
+    const HANDLE sender = SendFromThread(list, WM_PASTE);
+    HWND message = WaitHandledOrNotice(app, sender);
+    CHECK_TRUE(message != nullptr, what + "a message comes");
+    if (message) {
+      CHECK_EQ(MessageBoxWideText(message), L"框中文字已达上限，粘贴的文字一个字符也放不下（共 4001 个）。",
+               what + "it says that nothing fits");
+    }
+    CloseNoticeAndJoin(message, sender);
+    CHECK_EQ(WideText(list).size(), full.size(), what + "the list is as it was");
+  }
+
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
   CHECK_EQ(app.WaitExit(), 0, "exit code 0");
 }

@@ -26,6 +26,7 @@ const Driver& ThisDriver() {
       {L"accessibility", AccessibilityScenario},
       {L"glyphs", GlyphScenario},
       {L"paste", PasteScenario},
+      {L"busy", BusyScenario},
       {L"check-report", CheckReportScenario},
       {L"subclass-table", SubclassTableScenario},
   }, {

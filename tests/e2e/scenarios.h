@@ -33,6 +33,7 @@ void EngineScenario(const Context&);
 void AccessibilityScenario(const Context&);
 void GlyphScenario(const Context&);
 void PasteScenario(const Context&);
+void BusyScenario(const Context&);
 void CheckReportScenario(const Context&);
 void SubclassTableScenario(const Context&);
 

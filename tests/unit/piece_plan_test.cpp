@@ -137,6 +137,34 @@ TEST(PiecePlan, AStopTooCostlyForTheTimeLeftIsNotStarted) {
   }
 }
 
+TEST(PiecePlan, TheQueueIsLookedAtBetweenPiecesAtMostASecondApart) {
+  // The window counts as hung after 5 s without a look at its queue, and
+  // Wine 10 passes a look on to its server at most every 3 s: at a steady
+  // rate, fast or slow, every piece takes at most a second, and the look
+  // comes between each two pieces, not before the first or after the last.
+  const PiecePlan plan = PiecePlan::Default();
+  for (double rate : {0.3, 1.0, 3.0}) {
+    const std::vector<PieceStop> stops = EvenStops(10'000, 2'000'000);  // 20 s estimated
+    uint64_t now = 0, last_look = 0, longest = 0;
+    size_t pieces = 0, looks = 0;
+    PutInPieces(
+        stops, plan, [&] { return now; },
+        [&](size_t i, size_t j) {
+          ++pieces;
+          now += static_cast<uint64_t>(rate * static_cast<double>(PieceCost(stops, plan, i, j)));
+        },
+        [&] {
+          ++looks;
+          if (now - last_look > longest) longest = now - last_look;
+          last_look = now;
+        });
+    EXPECT_GT(pieces, 2u) << rate;
+    EXPECT_EQ(looks, pieces - 1) << rate;
+    EXPECT_LE(longest, 1'000'000'000u) << rate;
+    EXPECT_LE(now - last_look, 1'000'000'000u) << rate << ": the last piece";
+  }
+}
+
 TEST(PiecePlan, ACutFallsAtTheLastWholeStop) {
   std::vector<PieceStop> stops = EvenStops(6, 1);
   stops[4].whole = stops[5].whole = false;
