@@ -601,4 +601,15 @@ std::vector<String> SplitLines(const String& text) {
 std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
 std::vector<std::wstring> Lines(const std::wstring& text) { return SplitLines(text); }
 
+std::string FileBytes(const std::wstring& path) {
+  FILE* f = _wfopen(path.c_str(), L"rb");
+  if (!f) return {};
+  std::string data;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
+  fclose(f);
+  return data;
+}
+
 }  // namespace e2e

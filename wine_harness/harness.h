@@ -278,4 +278,8 @@ void Settle(HWND window, DWORD ms = 150);
 std::vector<std::string> Lines(const std::string& text);
 std::vector<std::wstring> Lines(const std::wstring& text);
 
+// The bytes of a file, such as a log another program writes; none when it
+// cannot be opened.
+std::string FileBytes(const std::wstring& path);
+
 }  // namespace e2e

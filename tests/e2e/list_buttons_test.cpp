@@ -90,17 +90,6 @@ std::wstring FromCodePage936(const std::string& bytes) {
   return out;
 }
 
-std::string ReadFile(const std::wstring& path) {
-  FILE* f = _wfopen(path.c_str(), L"rb");
-  if (!f) return {};
-  std::string data;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
-  fclose(f);
-  return data;
-}
-
 }  // namespace
 
 void ListButtonsScenario(const Context& context) {
@@ -250,11 +239,11 @@ void ListButtonsScenario(const Context& context) {
     const std::wstring log = context.args[0];
     const std::string url = tessavoid::win::ToGbk(context.args[1]);
     Click(app.Control(ids::kForumButton));
-    CHECK_TRUE(WaitFor([&] { return ReadFile(log).find(url) != std::string::npos; }, 20000),
+    CHECK_TRUE(WaitFor([&] { return FileBytes(log).find(url) != std::string::npos; }, 20000),
                "the browser is asked to open " + url);
     Click(app.Control(ids::kForumButton));
     auto opened = [&] {
-      const std::string data = ReadFile(log);
+      const std::string data = FileBytes(log);
       size_t n = 0;
       for (size_t at = data.find(url); at != std::string::npos; at = data.find(url, at + 1)) ++n;
       return n;

@@ -87,17 +87,6 @@ bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::string ReadFile(const std::wstring& path) {
-  FILE* f = _wfopen(path.c_str(), L"rb");
-  if (!f) return {};
-  std::string data;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
-  fclose(f);
-  return data;
-}
-
 // The name that a screen reader reads for the box: the program answers
 // this through the accessibility library that it loads.
 std::string AccessibleName(HWND box) {
@@ -139,7 +128,7 @@ void UseTheTool(const std::wstring& exe, const std::wstring& url_log, const std:
   CHECK_EQ(AccessibleName(app.Control(ids::kCountBox)), "个数",
            "the count box is named for a screen reader");
   Click(app.Control(ids::kForumButton));
-  CHECK_TRUE(WaitFor([&] { return ReadFile(url_log).find(forum) != std::string::npos; }, 20000),
+  CHECK_TRUE(WaitFor([&] { return FileBytes(url_log).find(forum) != std::string::npos; }, 20000),
              "the forum button opens " + forum);
   PostMessageW(app.window(), WM_CLOSE, 0, 0);
   CHECK_EQ(app.WaitExit(), 0, "closed with exit code 0");
