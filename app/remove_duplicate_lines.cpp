@@ -1,12 +1,11 @@
 #include "app/remove_duplicate_lines.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <string>
 
 #include "app/control_table.h"
 #include "common/piece_plan.h"
 #include "namelist/duplicate_edits.h"
+#include "namelist/limit_messages.h"
 #include "platform/char_kind.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
@@ -32,12 +31,7 @@ namespace {
 // so that at most 200 of them go in without the clock read between them.
 constexpr EditCosts kEditCosts{100'000'000, 10'000'000};
 
-void TellNotAllRemoved(uint64_t lines) {
-  char message[160];
-  std::snprintf(message, sizeof message,
-                "时间不够，未能去掉全部重复的行：前 %" PRIu64 " 行已去重，其余的行保持原样。", lines);
-  win::ShowUntitledMessage(message);
-}
+void TellNotAllRemoved(uint64_t lines) { win::ShowUntitledMessage(DuplicatesLeftMessage(lines)); }
 
 }  // namespace
 

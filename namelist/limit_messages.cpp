@@ -25,4 +25,11 @@ std::string PasteCutMessage(uint64_t chars, uint64_t total_chars) {
   return message;
 }
 
+std::string DuplicatesLeftMessage(uint64_t lines) {
+  char message[160];
+  std::snprintf(message, sizeof message,
+                "时间不够，未能去掉全部重复的行：前 %" PRIu64 " 行已去重，其余的行保持原样。", lines);
+  return message;
+}
+
 }  // namespace tessavoid

@@ -1,4 +1,5 @@
-// What the user is told when a limit cut a list or a paste short (GBK).
+// What the user is told when a limit cut a list, a paste or the removal of
+// duplicate lines short (GBK).
 #pragma once
 
 #include <cstdint>
@@ -13,5 +14,9 @@ std::string ListCutMessage(uint64_t names);
 // A paste of `total_chars` characters of which `chars` went in; when none
 // did, that the box is full.
 std::string PasteCutMessage(uint64_t chars, uint64_t total_chars);
+
+// A removal of duplicate lines that ran out of time after the first `lines`
+// lines; the rest of the list stays as it was.
+std::string DuplicatesLeftMessage(uint64_t lines);
 
 }  // namespace tessavoid
