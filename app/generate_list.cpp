@@ -4,11 +4,12 @@
 #include <optional>
 
 #include "app/control_table.h"
+#include "fill/timed_fill.h"
 #include "namelist/limit_messages.h"
 #include "namelist/list_pieces.h"
 #include "namelist/name_generation.h"
-#include "common/piece_plan.h"
 #include "platform/edit_box.h"
+#include "platform/fill_box.h"
 #include "platform/gbk.h"
 #include "platform/message_box.h"
 #include "platform/scoped_win.h"
@@ -30,29 +31,18 @@ constexpr uint64_t kWaitCursorFrom = 200'000'000;
 void TellListWasCut(uint64_t names) { win::ShowUntitledMessage(ListCutMessage(names)); }
 
 // Puts the list into the box, replacing its text, within the time that
-// the click keeps; returns how many whole names stand in the box. A list
-// the first estimate finds cheap goes in at once; any other in pieces,
-// which may end inside a long name: where the time runs out, the half name
-// is taken out again.
+// the click keeps (win::ReplaceInPieces); returns how many whole names
+// stand in the box: a cut falls only at a name's end.
 uint64_t ShowList(HWND list, const NameEndsSink& sink, const win::StopWatch& clock) {
   // The list is the drawn bytes joined, converted as one text: a unit that
   // is half a character joins the half next to it, as it does in the
   // bytes. A byte that forms no character anywhere cannot stand in a
-  // Unicode box and shows as the code page's replacement character.
+  // Unicode box and shows as the code page's replacement character. Each
+  // character converts to one unit; were it otherwise, the stops would not
+  // fall where they say, and the list goes in at once.
   std::wstring wide = win::ToWide(sink.text());
-  const std::vector<PieceStop> stops = ListPieceStops(sink.text(), sink.name_ends());
-  const uint64_t names = sink.name_ends().size();
-  const PiecePlan plan = PiecePlan::Default();
-  // Each character converts to one unit; were it otherwise, the stops would
-  // not fall where they say, and the list goes in at once.
-  if (GoesInAtOnce(stops, plan) || stops.back().at != wide.size()) {
-    win::ReplaceAndShowEnd(list, wide);
-    return names;
-  }
-  const size_t reached = win::PutInPieces(list, wide, stops, plan, clock, 0, false);
-  const size_t whole = LastWholeStop(stops, reached);
-  if (whole < reached) win::RemoveRange(list, stops[whole].at, stops[reached].at);
-  return stops[whole].count;
+  const TextPieces pieces = ListPieceStops(sink.text(), sink.name_ends());
+  return pieces.stops[win::ReplaceInPieces(list, wide, pieces, clock)].count;
 }
 
 }  // namespace

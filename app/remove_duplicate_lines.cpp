@@ -3,13 +3,11 @@
 #include <string>
 
 #include "app/control_table.h"
-#include "common/piece_plan.h"
 #include "namelist/duplicate_edits.h"
 #include "namelist/limit_messages.h"
-#include "platform/char_kind.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
-#include "platform/long_work.h"
+#include "platform/fill_box.h"
 #include "platform/message_box.h"
 #include "platform/stopwatch.h"
 
@@ -18,17 +16,16 @@ namespace tessavoid {
 namespace {
 
 // A replacement inside a long text costs the box some ms of its own, more
-// after a long wrapped line (Wine 8, box of the list's size: 1.1 ms in
-// 100,000 lines of 4 digits, 2 ms after lines of 40 ideographs, 5.6 ms
-// after lines of 150 digits), which is also what the lines between two
+// after a long wrapped line, which is also what the lines between two
 // duplicates cost the box to lay out again, up to many times their first
 // estimate's share. So the lines kept between two duplicates are put in
 // again with them, in one replacement, when their first estimate is at
 // most 100 ms (three lines of 150 digits, a hundred of 40 ideographs); a
 // longer run, such as one long line of digits, stays where it is. At
 // worst that lays out again what a rebuilt list would. A replacement is
-// charged 10 ms, above the most measured (8 ms after lines of 500 digits),
-// so that at most 200 of them go in without the clock read between them.
+// charged 10 ms, fitted above what one took in the list box under both
+// Wines (docs/large-lists.md), so that at most 200 of them go in without
+// the clock read between them.
 constexpr EditCosts kEditCosts{100'000'000, 10'000'000};
 
 void TellNotAllRemoved(uint64_t lines) { win::ShowUntitledMessage(DuplicatesLeftMessage(lines)); }
@@ -50,22 +47,18 @@ void RemoveDuplicateLines(HWND window) {
   // told.
   const std::vector<ListLine> lines = ListLines(held);
   const std::vector<uint64_t> layout =
-      LineLayoutCosts(held, lines, {true, win::FullWidthCharsPerRow(list)}, &win::KindOfUnit);
+      LineLayoutCosts(held, lines, win::ShapeOfBox(list), &win::KindOfUnit);
   const RemovalStops stops = DuplicateRemovalStops(lines, layout, kEditCosts);
   DuplicateRemoval removal(held, lines, layout, kEditCosts, stops,
                            [list](size_t from, size_t to, const std::u16string& units) {
                              win::ReplaceRange(list, from, to,
                                                std::wstring(units.begin(), units.end()));
                            });
-  // The wait pointer from here on, and the window's queue looked at
-  // between the pieces, as for every text that goes into a box in pieces.
-  win::LongWork work(window);
-  const size_t reached = PutInPieces(stops.stops, PiecePlan::Default(),
-                                     [&] { return clock.ElapsedNs(); },
-                                     [&](size_t i, size_t j) { removal.Apply(i, j); },
-                                     [&] { work.LookAtQueue(); });
+  const size_t reached = win::EditInPieces(list, stops.pieces, clock,
+                                           [&](size_t i, size_t j) { removal.Apply(i, j); });
   win::ShowEndWithoutUndo(list);
-  if (reached + 1 < stops.stops.size()) TellNotAllRemoved(stops.stops[reached].count);
+  const std::vector<PieceStop>& done = stops.pieces.stops;
+  if (reached + 1 < done.size()) TellNotAllRemoved(done[reached].count);
 }
 
 }  // namespace tessavoid

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/clock.h"
+#include "fill/paste_model.h"
 #include "namelist/paste_budget.h"
 #include "platform/chinese_font.h"
 #include "platform/clipboard.h"
@@ -31,13 +32,13 @@ namespace {
 
 using namespace tessavoid;
 
-struct BoxShape {
+struct BoxSpec {
   const char* name;
   bool multi_line;
   int left, top, width, height;
 };
 
-HWND MakeBox(HWND parent, const BoxShape& shape) {
+HWND MakeBox(HWND parent, const BoxSpec& shape) {
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT |
                       (shape.multi_line ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN
                                        : ES_AUTOHSCROLL);
@@ -89,7 +90,7 @@ int wmain(int argc, wchar_t** argv) {
   std::srand(7);
   HWND parent = CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 377, 308,
                                 nullptr, nullptr, nullptr, nullptr);
-  const BoxShape shapes[] = {{"count", false, 176, 56, 48, 22},
+  const BoxSpec shapes[] = {{"count", false, 176, 56, 48, 22},
                            {"set", true, 32, 8, 88, 248},
                            {"list", true, 256, 10, 96, 248}};
   const std::vector<size_t> single_lengths =
@@ -98,12 +99,10 @@ int wmain(int argc, wchar_t** argv) {
   const std::vector<size_t> multi_lengths = {1000, 4000, 10000, 16000};
   std::printf("%-6s %4s %8s %12s %12s %12s %7s\n", "box", "row", "chars", "WM_SETTEXT",
               "WM_PASTE", "model", "ratio");
-  for (const BoxShape& shape : shapes) {
+  for (const BoxSpec& shape : shapes) {
     if (g_digits && shape.multi_line) continue;
     HWND box = MakeBox(parent, shape);
-    PasteBox kind;
-    kind.wraps = shape.multi_line;
-    if (shape.multi_line) kind.row_chars = win::FullWidthCharsPerRow(box);
+    const BoxShape kind = win::ShapeOfBox(box);
     double ignored_set = 0, ignored_paste = 0;
     Measure(box, Line(1000), 1, ignored_set, ignored_paste);  // glyphs and clipboard warmed up
     for (const size_t chars : shape.multi_line ? multi_lengths : single_lengths) {

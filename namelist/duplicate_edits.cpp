@@ -33,11 +33,11 @@ std::vector<ListLine> ListLines(std::u16string_view text) {
 }
 
 std::vector<uint64_t> LineLayoutCosts(std::u16string_view text, const std::vector<ListLine>& lines,
-                                      const PasteBox& box, KindTest kind_of) {
+                                      const BoxShape& box, KindTest kind_of) {
   std::vector<uint64_t> costs;
   costs.reserve(lines.size());
   for (const ListLine& line : lines) {
-    const PastePieces alone =
+    const TextPieces alone =
         PastePieceStops(u"", text.substr(line.from, line.to - line.from), u"", box, kind_of);
     costs.push_back(alone.stops.empty() ? 0 : alone.stops.back().cost);
   }
@@ -105,14 +105,14 @@ RemovalStops DuplicateRemovalStops(const std::vector<ListLine>& lines,
     }
   }
   out.first_line = first;
-  out.stops.reserve(end - first + 1);
+  out.pieces.stops.reserve(end - first + 1);
   uint64_t cost = 0;
   auto count = static_cast<uint32_t>(kept_before);
-  out.stops.push_back({0, lines[first].from, count, true});
+  out.pieces.stops.push_back({0, lines[first].from, count, true});
   for (size_t i = first; i < end; ++i) {
     cost = Add(cost, work[i - first]);
     if (lines[i].kept) ++count;
-    out.stops.push_back({cost, lines[i].to, count, true});
+    out.pieces.stops.push_back({cost, lines[i].to, count, true});
   }
   return out;
 }

@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/piece_plan.h"
+#include "fill/paste_model.h"
+#include "fill/timed_fill.h"
 #include "namelist/paste_budget.h"
 
 namespace tessavoid {
@@ -34,9 +35,9 @@ struct ListLine {
 std::vector<ListLine> ListLines(std::u16string_view text);
 
 // What laying out each line alone in `box` costs by the first estimate,
-// in ns (common/piece_plan.h).
+// in ns (fill/timed_fill.h).
 std::vector<uint64_t> LineLayoutCosts(std::u16string_view text, const std::vector<ListLine>& lines,
-                                      const PasteBox& box, KindTest kind_of);
+                                      const BoxShape& box, KindTest kind_of);
 
 // One replacement in the text: the lines from `first` to before `end`,
 // units `from` to `to` of the text as it was, give way to the kept ones
@@ -72,10 +73,11 @@ std::u16string EditText(std::u16string_view text, const std::vector<ListLine>& l
 // stands before line first_line + k; its cost is the estimate of the edits
 // up to it, its `at` the line's first unit in the text as it was, and its
 // count the lines kept before it, which are the lines at the top of the
-// box that are done. No stops when no line changes.
+// box that are done. No stops when no line changes. Each piece is charged
+// only its own edits.
 struct RemovalStops {
   size_t first_line = 0;
-  std::vector<PieceStop> stops;
+  TextPieces pieces;
 };
 RemovalStops DuplicateRemovalStops(const std::vector<ListLine>& lines,
                                    const std::vector<uint64_t>& layout, const EditCosts& costs);

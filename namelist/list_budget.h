@@ -11,24 +11,23 @@
 namespace tessavoid {
 
 // Showing a list means one replacement of the list box's whole text, and
-// the box lays out every line of it. What that costs was measured under
-// Wine 8 and Wine 10, in C.UTF-8 and zh_CN.UTF-8, on a box the size of the
-// list box, for lines of 0 to 16,000 characters (bench_listbox.exe model,
-// for the built-in set, the ideographic space U+3000 and U+2030, the widest
-// glyph of the font). Per line of n characters it is at most about
+// the box lays out every line of it. The model charges a line of n
+// characters
 //
-//     0.25 us                                     for an empty line, else
-//     15 us + 17 us * n + 0.030 us * n^2 + 0.1 ns * k^3
+//     kEmptyLine                                  for an empty line, else
+//     kLine + kPerChar * n + kPerCharSquared * n^2 + kPerOtherCharCubed * k^3
 //
 // where k counts the line's characters that are no Chinese ideograph. The
-// square comes from wrapping: the box is 96 pixels wide, so a long line
-// breaks into n / 7 rows, and each row is found by measuring what is left of
-// the line. A row may break after any ideograph, but the box wraps a run of
-// digits or of symbols such as U+2030 as one word, and its cost grows
-// faster, about with the cube; the model charges that to every character
-// that is no ideograph. The constants below are those terms in nanoseconds
-// (the cube's in picoseconds), rounded up so that the model is above every
-// measured length on both Wines (bench/README.md has the runs).
+// square comes from wrapping: a long line breaks into n / kRowChars rows,
+// and each row is found by measuring what is left of the line. A row may
+// break after any ideograph, but the box wraps a run of digits or of
+// symbols such as U+2030 as one word, and its cost grows faster, about with
+// the cube; the model charges that to every character that is no
+// ideograph. The constants below are those terms in nanoseconds (the
+// cube's in picoseconds), fitted above what the list box takes for lines
+// of the built-in set, of the ideographic space U+3000 and of U+2030, the
+// widest glyph of its font, under both Wines in C.UTF-8 and zh_CN.UTF-8
+// (bench_listbox.exe model; docs/large-lists.md).
 // Characters and lines are counted as the box shows them (ListBudget,
 // below); whether a character is an ideograph is told from its first byte
 // (IsGbkIdeographLead: 81-A0 and B0-F7 with a second byte), so a character
@@ -40,9 +39,13 @@ struct ShowCostModel {
   static constexpr uint64_t kPerCharSquared = 30;
   static constexpr uint64_t kPerOtherCharCubedPicos = 100;
 
-  // The list box's rows hold 7 full-width characters. A box of other rows
-  // wraps a line into more or fewer of them, and the wrap terms (the square
-  // and the cube) go with the list box's rows over the box's own.
+  // The list box's rows hold this many full-width characters by the
+  // measure of BoxShape's `row_chars` (fill/paste_model.h) in the locale
+  // the model was fitted in; what counts is the ratio of one box to the
+  // other. Wrapping a line measures what is left of the line once per row,
+  // so a box of other rows wraps a line into more or fewer of them, and the
+  // wrap terms (the square and the cube) go with the list box's rows over
+  // the box's own.
   static constexpr uint32_t kRowChars = 7;
 
   // What the n+1-th character of a line adds to the cost of showing it: the
@@ -69,12 +72,11 @@ struct ShowCostModel {
   }
 };
 
-// The list's limits. The cost limit of 8 s in the model's terms keeps the
-// whole click (drawing, converting, setting, scrolling) within about 10 s
-// under Wine 10 in the slowest locale; it allows one name of some 16,000
-// ideographs or 4,100 other characters, and 162,866 names of two; only
-// empty lines reach the byte limit first.
-// The byte limit bounds memory whatever the lines are like.
+// The list's limits. The cost limit, 8 s in the model's terms, keeps the
+// whole click (drawing, converting, setting, scrolling) within the time a
+// click keeps also in the slowest locale (docs/large-lists.md tells what
+// it lets in); only empty lines reach the byte limit first. The byte limit
+// bounds memory whatever the lines are like.
 struct ListLimits {
   size_t bytes;
   uint64_t show_cost;  // nanoseconds in the model above

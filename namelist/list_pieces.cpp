@@ -11,10 +11,10 @@ uint64_t Add(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : 
 
 }  // namespace
 
-std::vector<PieceStop> ListPieceStops(std::string_view gbk,
-                                      const std::vector<uint32_t>& name_ends) {
+TextPieces ListPieceStops(std::string_view gbk, const std::vector<uint32_t>& name_ends) {
   using M = ShowCostModel;
-  std::vector<PieceStop> stops;
+  TextPieces pieces;
+  std::vector<PieceStop>& stops = pieces.stops;
   stops.reserve(name_ends.size() + 1);
   stops.push_back({0, 0, 0, true});
   uint64_t cost = 0, line_chars = 0, line_others = 0;
@@ -52,7 +52,7 @@ std::vector<PieceStop> ListPieceStops(std::string_view gbk,
     }
     stops.push_back({cost, chars, static_cast<uint32_t>(name + 1), true});
   }
-  return stops;
+  return pieces;
 }
 
 }  // namespace tessavoid

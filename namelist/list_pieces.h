@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/piece_plan.h"
+#include "fill/timed_fill.h"
 
 namespace tessavoid {
 
@@ -21,8 +21,9 @@ inline constexpr uint32_t kSplitNamesFrom = 128;
 // before it, each of which converts to one UTF-16 unit (a lead byte takes
 // the byte after it when that can be a second byte), and the names. The
 // costs are the first estimate, charged as ListBudget charges the model,
-// each character times the factor of its kind. Text after the last name
-// end has no stops.
-std::vector<PieceStop> ListPieceStops(std::string_view gbk, const std::vector<uint32_t>& name_ends);
+// each character times the factor of its kind; the list replaces the box's
+// whole text, and each piece is charged only its own. Text after the last
+// name end has no stops.
+TextPieces ListPieceStops(std::string_view gbk, const std::vector<uint32_t>& name_ends);
 
 }  // namespace tessavoid

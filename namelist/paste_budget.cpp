@@ -25,9 +25,9 @@ struct LineChars {
 // with a test of each character's kind, by the first estimate.
 class CharCosts {
  public:
-  CharCosts(const PasteBox& box, IdeographTest is_ideograph)
+  CharCosts(const BoxShape& box, IdeographTest is_ideograph)
       : box_(box), is_ideograph_(is_ideograph) {}
-  CharCosts(const PasteBox& box, KindTest kind_of) : box_(box), kind_of_(kind_of) {}
+  CharCosts(const BoxShape& box, KindTest kind_of) : box_(box), kind_of_(kind_of) {}
 
   bool wraps() const { return box_.wraps; }
   CharKind KindOf(char16_t u) const {
@@ -51,7 +51,7 @@ class CharCosts {
   }
 
  private:
-  PasteBox box_;
+  BoxShape box_;
   IdeographTest is_ideograph_ = nullptr;
   KindTest kind_of_ = nullptr;
 };
@@ -212,7 +212,7 @@ struct AtSelection {
 
 bool IsUnifiedIdeograph(char16_t unit) { return unit >= 0x4E00 && unit <= 0x9FFF; }
 
-uint64_t ShowLineCost(const PasteBox& box, uint64_t n, bool ended, uint64_t others) {
+uint64_t ShowLineCost(const BoxShape& box, uint64_t n, bool ended, uint64_t others) {
   const CharCosts costs(box, &IsUnifiedIdeograph);
   LineChars line;
   uint64_t cost = 0;
@@ -224,14 +224,14 @@ uint64_t ShowLineCost(const PasteBox& box, uint64_t n, bool ended, uint64_t othe
   return ended ? Add(cost, costs.End(line)) : cost;
 }
 
-PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
-                  std::u16string_view after, const PasteBox& box, const ListLimits& limits,
-                  IdeographTest is_ideograph) {
+PasteKept FitPaste(std::u16string_view before, std::u16string_view pasted,
+                   std::u16string_view after, const BoxShape& box, const ListLimits& limits,
+                   IdeographTest is_ideograph) {
   const CharCosts costs(box, is_ideograph);
   AtSelection box_text(before, after, costs);
   Meter& text = box_text.text;
   auto fits = [&] { return box_text.Bytes() <= limits.bytes && box_text.Cost() <= limits.show_cost; };
-  PasteFit fit;
+  PasteKept fit;
   // Bytes only grow, so once they are past the limit no longer start fits;
   // the cost can fall again where a line end breaks a long line.
   bool bytes_passed = false;
@@ -254,13 +254,13 @@ PasteFit FitPaste(std::u16string_view before, std::u16string_view pasted,
   return fit;
 }
 
-PastePieces PastePieceStops(std::u16string_view before, std::u16string_view pasted,
-                            std::u16string_view after, const PasteBox& box, KindTest kind_of,
-                            StopsCut cut) {
+TextPieces PastePieceStops(std::u16string_view before, std::u16string_view pasted,
+                           std::u16string_view after, const BoxShape& box, KindTest kind_of,
+                           StopsCut cut) {
   const CharCosts costs(box, kind_of);
   AtSelection box_text(before, after, costs);
   Meter& text = box_text.text;
-  PastePieces out;
+  TextPieces out;
   out.relaid_whole = !box.wraps;
   // The text after the paste, on the line it joins, is laid out again for
   // every piece.

@@ -1,7 +1,6 @@
 #include "platform/edit_box.h"
 
 #include "platform/gbk.h"
-#include "platform/long_work.h"
 
 namespace tessavoid::win {
 
@@ -57,29 +56,6 @@ void ReplaceEndAndShowEnd(HWND box, size_t from, const std::wstring& wide) {
   SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
   // A replacement of nothing by nothing may leave the caret out of view.
   if (wide.empty()) SendMessageW(box, EM_SCROLLCARET, 0, 0);
-}
-
-size_t PutInPieces(HWND box, std::wstring& text, const std::vector<PieceStop>& stops,
-                   const PiecePlan& plan, const StopWatch& clock, size_t replace_from,
-                   bool undoable) {
-  bool first = true;
-  auto put = [&](size_t from, size_t to) {
-    if (first && replace_from != kReplaceSelection) {
-      SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(replace_from), -1);
-    }
-    first = false;
-    // The piece ends where its text is ended for the message, and the unit
-    // there is put back after it.
-    const size_t end = stops[to].at;
-    const wchar_t kept = text[end];
-    text[end] = L'\0';
-    SendMessageW(box, EM_REPLACESEL, undoable ? TRUE : FALSE,
-                 reinterpret_cast<LPARAM>(text.c_str() + stops[from].at));
-    text[end] = kept;
-  };
-  LongWork work(GetAncestor(box, GA_ROOT));
-  return tessavoid::PutInPieces(stops, plan, [&] { return clock.ElapsedNs(); }, put,
-                                [&] { work.LookAtQueue(); });
 }
 
 void RemoveRange(HWND box, size_t from, size_t to) { ReplaceRange(box, from, to, L""); }

@@ -20,4 +20,11 @@ uint32_t FullWidthCharsPerRow(HWND box) {
   return static_cast<uint32_t>(std::max<LONG>(1, width / std::max<LONG>(1, size.cx)));
 }
 
+BoxShape ShapeOfBox(HWND box) {
+  BoxShape shape;
+  shape.wraps = (GetWindowLongW(box, GWL_STYLE) & ES_MULTILINE) != 0;
+  if (shape.wraps) shape.row_chars = FullWidthCharsPerRow(box);
+  return shape;
+}
+
 }  // namespace tessavoid::win

@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/edit_box.h"
 #include "platform/edit_rows.h"
+#include "platform/fill_box.h"
 #include "platform/one_handler_at_a_time.h"
 #include "platform/stopwatch.h"
 #include "platform/window_subclass.h"
@@ -18,14 +19,6 @@ constexpr UINT_PTR kSubclassId = 0x50415354;  // "PAST"
 constexpr WPARAM kCtrlV = 0x16;
 
 std::u16string ToUtf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
-
-// The box's kind, and for a multi-line box its rows as they are now.
-PasteBoxShape KindOf(HWND box, LONG style) {
-  PasteBoxShape kind;
-  kind.wraps = (style & ES_MULTILINE) != 0;
-  if (kind.wraps) kind.row_chars = FullWidthCharsPerRow(box);
-  return kind;
-}
 
 // The box's text around its selection, which a paste replaces.
 struct Around {
@@ -56,22 +49,20 @@ bool PasteWithinLimits(HWND box, const PasteRules& rules) {
     const Clipboard clipboard(box);
     if (!clipboard.GetText(clip_text)) return true;
   }
-  const PasteBoxShape kind = KindOf(box, style);
+  const BoxShape shape = ShapeOfBox(box);
   const std::u16string clip = ToUtf16(clip_text);
   std::wstring().swap(clip_text);
   const Around around = AroundSelection(box);
-  PasteKept fit = rules.judge(around.before(), clip, around.after(), kind);
+  PasteKept fit = rules.judge(around.before(), clip, around.after(), shape);
   const std::u16string_view kept = std::u16string_view(clip).substr(0, fit.units);
-  const PasteStops pieces = rules.pieces(around.before(), kept, around.after(), kind);
-  PiecePlan plan = PiecePlan::Default();
-  plan.relaid_whole = pieces.relaid_whole;
-  plan.cost_per_piece = pieces.cost_per_piece;
+  const TextPieces pieces = rules.pieces(around.before(), kept, around.after(), shape);
+  const PiecePlan plan = PiecePlan::Default();
   // What is cheap in every respect goes in by the box's own paste, and
   // undoes as the box gives it.
-  if (fit.whole() && GoesInAtOnce(pieces.stops, plan)) return true;
+  if (fit.whole() && GoesInAtOnce(pieces, plan)) return true;
 
   std::wstring text(kept.begin(), kept.end());
-  const size_t reached = PutInPieces(box, text, pieces.stops, plan, clock, kReplaceSelection, true);
+  const size_t reached = PutInPieces(box, text, pieces, plan, clock, kReplaceSelection, true);
   fit.units = pieces.stops[reached].at;
   fit.chars = pieces.stops[reached].count;
   if (!fit.whole() && rules.notice) rules.notice(box, fit);

@@ -85,7 +85,7 @@ TEST(DuplicateRemoval, WhereverItStopsEveryDistinctLineStaysInOrder) {
     const std::vector<uint64_t> layout = ByLength(lines);
     const RemovalStops stops = DuplicateRemovalStops(lines, layout, costs);
     const std::u16string all = Rebuilt(text);
-    if (stops.stops.empty()) {
+    if (stops.pieces.stops.empty()) {
       EXPECT_TRUE(all == text) << text.size() << " units: no stops, yet lines change";
       continue;
     }
@@ -93,18 +93,18 @@ TEST(DuplicateRemoval, WhereverItStopsEveryDistinctLineStaysInOrder) {
     // pieces that end there and all the stops before it in one.
     Box one_by_one{text, {}};
     DuplicateRemoval step(text, lines, layout, costs, stops, ReplaceIn(one_by_one));
-    for (size_t k = 0; k < stops.stops.size(); ++k) {
+    for (size_t k = 0; k < stops.pieces.stops.size(); ++k) {
       if (k > 0) step.Apply(k - 1, k);
-      const size_t at = stops.stops[k].at;
+      const size_t at = stops.pieces.stops[k].at;
       ASSERT_TRUE(at == 0 || at == text.size() || text.compare(at - 2, 2, u"\r\n") == 0)
           << "a stop is at a line start";
       const std::u16string done = Rebuilt(text.substr(0, at));
       const std::u16string expected = done + text.substr(at);
       ASSERT_TRUE(one_by_one.text == expected) << text.size() << " units, stop " << k;
-      if (k + 1 == stops.stops.size()) {
+      if (k + 1 == stops.pieces.stops.size()) {
         EXPECT_TRUE(expected == all) << text.size() << " units: the last stop is the list rebuilt";
       }
-      EXPECT_EQ(stops.stops[k].count, LinesOf(done)) << "lines done at stop " << k;
+      EXPECT_EQ(stops.pieces.stops[k].count, LinesOf(done)) << "lines done at stop " << k;
       Box at_once{text, {}};
       DuplicateRemoval(text, lines, layout, costs, stops, ReplaceIn(at_once)).Apply(0, k);
       ASSERT_TRUE(at_once.text == expected) << text.size() << " units, up to stop " << k;
@@ -138,9 +138,9 @@ TEST(DuplicateRemoval, OnlyLinesThatGoAreTakenOut) {
     const EditCosts costs{2, 10};
     const RemovalStops stops = DuplicateRemovalStops(lines, layout, costs);
     Box box{c.text, {}};
-    if (!stops.stops.empty()) {
+    if (!stops.pieces.stops.empty()) {
       DuplicateRemoval(c.text, lines, layout, costs, stops, ReplaceIn(box))
-          .Apply(0, stops.stops.size() - 1);
+          .Apply(0, stops.pieces.stops.size() - 1);
     }
     ASSERT_EQ(box.calls.size(), c.calls.size()) << c.text.size() << " units";
     for (size_t i = 0; i < c.calls.size(); ++i) {
@@ -165,7 +165,7 @@ TEST(DuplicateRemoval, StopsChargeTheEditsAndTheLinesPutInAgain) {
     const RemovalStops stops = DuplicateRemovalStops(lines, layout, {c.relaid_most, 5});
     EXPECT_EQ(stops.first_line, 1u);
     std::vector<uint64_t> got;
-    for (const PieceStop& stop : stops.stops) got.push_back(stop.cost);
+    for (const PieceStop& stop : stops.pieces.stops) got.push_back(stop.cost);
     EXPECT_EQ(got, c.costs) << "relaid at most " << c.relaid_most;
   }
 }

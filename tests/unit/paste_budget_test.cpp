@@ -35,9 +35,9 @@ TEST(PasteBudget, CutsBetweenCharactersOnly) {
       {u"", u"abc", u"", 3, u"abc", 3, 3},                // it fits: all of it
       {u"", u"", u"", 0, u"", 0, 0},
   };
-  for (const PasteBox box : {PasteBox{true, 7}, PasteBox{false, 7}}) {
+  for (const BoxShape box : {BoxShape{true, 7}, BoxShape{false, 7}}) {
     for (const Case& c : cases) {
-      const PasteFit fit = FitPaste(c.before, c.pasted, c.after, box, Bytes(c.bytes));
+      const PasteKept fit = FitPaste(c.before, c.pasted, c.after, box, Bytes(c.bytes));
       EXPECT_EQ(c.pasted.substr(0, fit.units), c.kept) << c.bytes << " bytes, wraps " << box.wraps;
       EXPECT_EQ(fit.chars, c.chars) << c.bytes << " bytes, wraps " << box.wraps;
       EXPECT_EQ(fit.total_chars, c.total_chars) << c.bytes << " bytes, wraps " << box.wraps;
@@ -47,7 +47,7 @@ TEST(PasteBudget, CutsBetweenCharactersOnly) {
 }
 
 // The longest line of 萌 that a paste into an empty box keeps.
-uint64_t LongestLine(const PasteBox& box) {
+uint64_t LongestLine(const BoxShape& box) {
   return FitPaste(u"", Repeat(u'萌', 100'000), u"", box, ListLimits::Default()).chars;
 }
 
@@ -57,7 +57,7 @@ TEST(PasteBudget, AMultiLineBoxJudgesALineAsTheListDoesScaledToItsRows) {
   ListBudget list(ListLimits::Default());
   uint64_t name_chars = 0;
   while (list.Take("萌")) ++name_chars;
-  EXPECT_EQ(LongestLine({true, PasteBox::kModelRowChars}), name_chars);
+  EXPECT_EQ(LongestLine({true, ShowCostModel::kRowChars}), name_chars);
 
   // Rows of other widths: the square goes with n^2 over the row, and the
   // line kept is the longest within the cost limit.
@@ -96,7 +96,7 @@ TEST(PasteBudget, EveryKindOfCharacterCostsWhatTheListCharges) {
   for (const Case& c : cases) {
     const std::u16string line = Repeat(c.unit, 100'000);
     const uint64_t name = LongestName(c.gbk);
-    EXPECT_EQ(FitPaste(u"", line, u"", {true, PasteBox::kModelRowChars}, limits).chars, name)
+    EXPECT_EQ(FitPaste(u"", line, u"", {true, ShowCostModel::kRowChars}, limits).chars, name)
         << int(c.unit);
     if (c.unit != u'萌') {
       EXPECT_LT(name * 3, ideographs) << int(c.unit);
@@ -125,7 +125,7 @@ TEST(PasteBudget, LinesOfTheBoxAndOfThePasteCountApart) {
   // a text already in the line leaves that much less for the paste, also
   // when it stands after the selection, and none when a line end separates
   // it from the paste; the box's other lines count all the same.
-  const PasteBox box{true, 7};
+  const BoxShape box{true, 7};
   const ListLimits limits = ListLimits::Default();
   const uint64_t n = LongestLine(box);
   const std::u16string half = Repeat(u'萌', n * 6 / 10);
@@ -156,7 +156,7 @@ TEST(PasteBudget, LinesOfTheBoxAndOfThePasteCountApart) {
 TEST(PasteBudget, ASingleLineBoxDoesNotWrap) {
   // The line that a multi-line box cuts goes into a single-line box whole;
   // what bounds a single line of ideographs is its bytes.
-  const PasteBox single{false, 7};
+  const BoxShape single{false, 7};
   EXPECT_GT(LongestLine(single), LongestLine({true, 7}));
   const size_t bytes = ListLimits::Default().bytes;
   EXPECT_EQ(FitPaste(u"", Repeat(u'萌', bytes), u"", single, ListLimits::Default()).units,
@@ -182,6 +182,38 @@ TEST(PasteBudget, ASingleLineBoxDoesNotWrap) {
                                       {u"abc", u"abc"},
                                       {u"\r\n", u""}}) {
     EXPECT_EQ(FirstLine(pasted), first);
+  }
+}
+
+TEST(PasteBudget, ASingleLineBoxHasNoRowsToCharge) {
+  // A single-line box is charged by its own model whatever rows its shape
+  // names (the guard leaves them at BoxShape's default), where the same
+  // rows change what a multi-line box is charged.
+  const std::u16string before = u"萌7", after = u"a\U0001F600";
+  std::u16string paste;
+  for (int i = 0; i < 20'000; ++i) paste += u"萌月7a\u2030\r\n";
+  auto kind = [](char16_t u) { return u == u'萌' ? CharKind::kCommon : CharKind::kOther; };
+  const BoxShape model_rows{false, ShowCostModel::kRowChars};
+  const PasteKept kept = FitPaste(before, paste, after, model_rows, ListLimits::Default());
+  ASSERT_FALSE(kept.whole());  // the cost limit cuts it
+  const std::u16string_view start = std::u16string_view(paste).substr(0, 2'000);
+  const TextPieces pieces = PastePieceStops(before, start, after, model_rows, kind);
+  for (const uint32_t rows : {0u, 1u, 3u, 40u}) {
+    const BoxShape single{false, rows};
+    const PasteKept k = FitPaste(before, paste, after, single, ListLimits::Default());
+    EXPECT_EQ(k.units, kept.units) << rows;
+    EXPECT_EQ(k.chars, kept.chars) << rows;
+    const TextPieces p = PastePieceStops(before, start, after, single, kind);
+    ASSERT_EQ(p.stops.size(), pieces.stops.size()) << rows;
+    for (size_t i = 0; i < p.stops.size(); ++i) {
+      EXPECT_EQ(p.stops[i].cost, pieces.stops[i].cost) << rows << ", stop " << i;
+    }
+    EXPECT_EQ(p.relaid_whole, pieces.relaid_whole) << rows;
+    EXPECT_EQ(p.cost_per_piece, pieces.cost_per_piece) << rows;
+    EXPECT_EQ(ShowLineCost(single, 5'000, true, 100), ShowLineCost(model_rows, 5'000, true, 100))
+        << rows;
+    EXPECT_NE(ShowLineCost({true, rows}, 5'000), ShowLineCost({true, ShowCostModel::kRowChars}, 5'000))
+        << rows;
   }
 }
 

@@ -26,8 +26,9 @@ enum class CharKind : uint8_t {
 };
 
 // The first estimate charges a character the model's cost times this: the
-// models ran up to some 7 times short on lists of digits, signs and mixed
-// letters, and some 15 times on emoji.
+// factors stand above how far the models ran short on lists of digits,
+// signs, mixed letters and emoji in the list box under both Wines
+// (docs/large-lists.md).
 constexpr uint64_t FirstEstimateFactor(CharKind kind) {
   return kind == CharKind::kCommon ? 1 : kind == CharKind::kOther ? 8 : 32;
 }
@@ -52,19 +53,24 @@ struct PieceStop {
   bool whole;       // a cut may fall here
 };
 
+// A text put into a box in pieces: where a piece may end, and how the box
+// charges each piece.
+struct TextPieces {
+  std::vector<PieceStop> stops;  // the text's start first, its end last
+  bool relaid_whole = false;     // each piece lays out the whole text again
+  uint64_t cost_per_piece = 0;   // what every piece adds (the text after it)
+};
+
+// The time a text has, and how it is first cut into pieces.
 struct PiecePlan {
   uint64_t deadline_ns;       // from the start of the click or paste
   uint64_t at_once_cost;      // a text estimated at most this goes in at once
   uint64_t first_cost;        // otherwise, the first piece's estimate
-  bool relaid_whole;          // each piece lays out the whole text again
-  uint64_t cost_per_piece;    // what every piece adds (the text after it)
 
   // About 8 s for the text, which leaves the message and the painting
   // around it well within 15 s also on a loaded machine.
   static constexpr uint64_t kDeadline = 8'000'000'000;
-  static constexpr PiecePlan Default() {
-    return {kDeadline, 2'000'000'000, 100'000'000, false, 0};
-  }
+  static constexpr PiecePlan Default() { return {kDeadline, 2'000'000'000, 100'000'000}; }
 };
 
 // A piece is sized so that, at the rate the last piece went in, it takes
@@ -79,44 +85,26 @@ inline constexpr uint64_t kPieceGrowth = 4;
 inline constexpr uint64_t kMostPieceNs = 1'000'000'000;
 
 // The estimate of the piece from stop i to stop j.
-inline uint64_t PieceCost(const std::vector<PieceStop>& stops, const PiecePlan& plan,
-                          size_t i, size_t j) {
-  const uint64_t own = plan.relaid_whole ? stops[j].cost : stops[j].cost - stops[i].cost;
-  return own + plan.cost_per_piece;
-}
+uint64_t PieceCost(const TextPieces& pieces, size_t i, size_t j);
 
-// Whether the whole text goes in as one piece. `stops` starts with the
-// text's start and ends with its end; costs never fall along them.
-inline bool GoesInAtOnce(const std::vector<PieceStop>& stops, const PiecePlan& plan) {
-  return stops.size() < 2 || PieceCost(stops, plan, 0, stops.size() - 1) <= plan.at_once_cost;
-}
+// Whether the whole text goes in as one piece. The stops start with the
+// text's start and end with its end; costs never fall along them.
+bool GoesInAtOnce(const TextPieces& pieces, const PiecePlan& plan);
 
-namespace piece_plan_detail {
+// The last stop at or before `stop` where a cut may fall (the first stop,
+// the text's start, always may).
+size_t LastWholeStop(const std::vector<PieceStop>& stops, size_t stop);
+
+namespace timed_fill_detail {
 
 // a * b / c, saturated; a plan needs no more precision than a double's.
-inline uint64_t MulDiv(uint64_t a, uint64_t b, uint64_t c) {
-  const double r = static_cast<double>(a) * static_cast<double>(b) /
-                   static_cast<double>(c == 0 ? 1 : c);
-  return r >= 1.8e19 ? UINT64_MAX : static_cast<uint64_t>(r);
-}
+uint64_t MulDiv(uint64_t a, uint64_t b, uint64_t c);
 
 // The last stop after `from` whose piece from `from` costs at most `most`;
 // `from` when not even the next one does.
-inline size_t LastWithin(const std::vector<PieceStop>& stops, const PiecePlan& plan, size_t from,
-                         uint64_t most) {
-  size_t lo = from, hi = stops.size() - 1;
-  while (lo < hi) {
-    const size_t mid = lo + (hi - lo + 1) / 2;
-    if (PieceCost(stops, plan, from, mid) <= most) {
-      lo = mid;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  return lo;
-}
+size_t LastWithin(const TextPieces& pieces, size_t from, uint64_t most);
 
-}  // namespace piece_plan_detail
+}  // namespace timed_fill_detail
 
 // Puts the text in: `put(i, j)` puts the units from stops[i].at to
 // stops[j].at into the box, `elapsed()` reads the clock in ns from the
@@ -127,13 +115,14 @@ inline size_t LastWithin(const std::vector<PieceStop>& stops, const PiecePlan& p
 // at that rate; the first goes in also when it is a single stop.
 // `between()` runs between two pieces, outside their times.
 template <typename Put, typename Elapsed, typename Between>
-size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, Elapsed&& elapsed,
-                   Put&& put, Between&& between) {
-  using piece_plan_detail::LastWithin;
-  using piece_plan_detail::MulDiv;
+size_t PutInPieces(const TextPieces& pieces, const PiecePlan& plan, Elapsed&& elapsed, Put&& put,
+                   Between&& between) {
+  using timed_fill_detail::LastWithin;
+  using timed_fill_detail::MulDiv;
+  const std::vector<PieceStop>& stops = pieces.stops;
   if (stops.size() < 2) return 0;
   const size_t last = stops.size() - 1;
-  if (GoesInAtOnce(stops, plan)) {
+  if (GoesInAtOnce(pieces, plan)) {
     put(size_t{0}, last);
     return last;
   }
@@ -145,7 +134,7 @@ size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, E
     const uint64_t left = plan.deadline_ns - now;
     size_t to;
     if (last_cost == 0) {
-      to = LastWithin(stops, plan, done, plan.first_cost);
+      to = LastWithin(pieces, done, plan.first_cost);
       if (to == done) to = done + 1;
     } else {
       const uint64_t room = left / kPieceShareOfRest < kMostPieceNs ? left / kPieceShareOfRest
@@ -153,11 +142,11 @@ size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, E
       const uint64_t by_time = MulDiv(last_cost, room, last_time);
       const uint64_t by_growth =
           last_cost > UINT64_MAX / kPieceGrowth ? UINT64_MAX : last_cost * kPieceGrowth;
-      to = LastWithin(stops, plan, done, by_time < by_growth ? by_time : by_growth);
+      to = LastWithin(pieces, done, by_time < by_growth ? by_time : by_growth);
       if (to == done) {
         // Not even one stop fits a share of what is left: it goes in only
         // when at the last rate it ends in good time.
-        const uint64_t one = MulDiv(PieceCost(stops, plan, done, done + 1), last_time, last_cost);
+        const uint64_t one = MulDiv(PieceCost(pieces, done, done + 1), last_time, last_cost);
         if (one > left / 2) break;
         to = done + 1;
       }
@@ -167,7 +156,7 @@ size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, E
     put(done, to);
     last_time = elapsed() - start;
     if (last_time == 0) last_time = 1;
-    last_cost = PieceCost(stops, plan, done, to);
+    last_cost = PieceCost(pieces, done, to);
     if (last_cost == 0) last_cost = 1;
     done = to;
   }
@@ -175,16 +164,8 @@ size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, E
 }
 
 template <typename Put, typename Elapsed>
-size_t PutInPieces(const std::vector<PieceStop>& stops, const PiecePlan& plan, Elapsed&& elapsed,
-                   Put&& put) {
-  return PutInPieces(stops, plan, elapsed, put, [] {});
-}
-
-// The last stop at or before `stop` where a cut may fall (the first stop,
-// the text's start, always may).
-inline size_t LastWholeStop(const std::vector<PieceStop>& stops, size_t stop) {
-  while (stop > 0 && !stops[stop].whole) --stop;
-  return stop;
+size_t PutInPieces(const TextPieces& pieces, const PiecePlan& plan, Elapsed&& elapsed, Put&& put) {
+  return PutInPieces(pieces, plan, elapsed, put, [] {});
 }
 
 }  // namespace tessavoid

@@ -1,4 +1,4 @@
-#include "common/piece_plan.h"
+#include "fill/timed_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@ namespace tessavoid {
 namespace {
 
 // `n` stops after the start, each estimated at `step` more than the last.
-std::vector<PieceStop> EvenStops(size_t n, uint64_t step) {
-  std::vector<PieceStop> stops;
+TextPieces EvenStops(size_t n, uint64_t step) {
+  TextPieces pieces;
   for (size_t i = 0; i <= n; ++i) {
-    stops.push_back({i * step, static_cast<uint32_t>(i), static_cast<uint32_t>(i), true});
+    pieces.stops.push_back({i * step, static_cast<uint32_t>(i), static_cast<uint32_t>(i), true});
   }
-  return stops;
+  return pieces;
 }
 
 // A box with a time model of its own, apart from the plan's estimates: a
@@ -36,8 +36,9 @@ struct FakeBox {
   std::vector<std::pair<size_t, size_t>> pieces;
   uint64_t last_start = 0;
 
-  size_t Put(const std::vector<PieceStop>& stops, const PiecePlan& plan) {
-    return PutInPieces(stops, plan, [&] { return now; }, [&](size_t i, size_t j) {
+  size_t Put(const TextPieces& text, const PiecePlan& plan) {
+    const std::vector<PieceStop>& stops = text.stops;
+    return PutInPieces(text, plan, [&] { return now; }, [&](size_t i, size_t j) {
       pieces.emplace_back(i, j);
       last_start = now;
       const uint64_t laid_out = (lays_out_whole ? stops[j].cost : stops[j].cost - stops[i].cost) + after;
@@ -46,8 +47,8 @@ struct FakeBox {
   }
 };
 
-TEST(PiecePlan, ACheapTextGoesInAsOnePiece) {
-  const std::vector<PieceStop> stops = EvenStops(1000, 1'000'000);  // 1 s in all
+TEST(TimedFill, ACheapTextGoesInAsOnePiece) {
+  const TextPieces stops = EvenStops(1000, 1'000'000);  // 1 s in all
   FakeBox box;
   box.rate = [](size_t) { return 1.0; };
   EXPECT_EQ(box.Put(stops, PiecePlan::Default()), 1000u);
@@ -55,7 +56,7 @@ TEST(PiecePlan, ACheapTextGoesInAsOnePiece) {
   EXPECT_EQ(box.pieces[0], std::make_pair(size_t{0}, size_t{1000}));
 }
 
-TEST(PiecePlan, EveryPieceStartsInTimeAndTheLastEndsNearTheDeadline) {
+TEST(TimedFill, EveryPieceStartsInTimeAndTheLastEndsNearTheDeadline) {
   // Boxes as fast as the estimate says down to thirty times slower,
   // one that slows down as it fills, and one that turns slower by half
   // from piece to piece in its second half, as a text that changes kind
@@ -74,7 +75,7 @@ TEST(PiecePlan, EveryPieceStartsInTimeAndTheLastEndsNearTheDeadline) {
       {"turning slower", [](size_t j) { return j < 5000 ? 1.0 : 1.5 + (j - 5000) / 1000.0; }, false},
   };
   for (const Case& c : cases) {
-    const std::vector<PieceStop> stops = EvenStops(10'000, 2'000'000);  // 20 s estimated
+    const TextPieces stops = EvenStops(10'000, 2'000'000);  // 20 s estimated
     FakeBox box;
     box.rate = c.rate;
     box.fixed = 1'000'000;
@@ -89,14 +90,16 @@ TEST(PiecePlan, EveryPieceStartsInTimeAndTheLastEndsNearTheDeadline) {
   }
 }
 
-TEST(PiecePlan, ABoxThatLaysOutItsWholeLineAgainIsChargedItForEachPiece) {
+TEST(TimedFill, ABoxThatLaysOutItsWholeLineAgainIsChargedItForEachPiece) {
   // A piece costs what the whole text up to its end is estimated at: the
   // rate seen on the first piece tells that the next, longer one takes
   // longer still, and the text is cut in time.
-  PiecePlan plan = PiecePlan::Default();
-  plan.relaid_whole = true;
-  std::vector<PieceStop> stops;
-  for (uint32_t i = 0; i <= 100'000; ++i) stops.push_back({150'000'000 + i * 100'000ull, i, i, true});
+  const PiecePlan plan = PiecePlan::Default();
+  TextPieces stops;
+  stops.relaid_whole = true;
+  for (uint32_t i = 0; i <= 100'000; ++i) {
+    stops.stops.push_back({150'000'000 + i * 100'000ull, i, i, true});
+  }
   FakeBox box;
   box.rate = [](size_t) { return 2.0; };
   box.lays_out_whole = true;
@@ -106,7 +109,7 @@ TEST(PiecePlan, ABoxThatLaysOutItsWholeLineAgainIsChargedItForEachPiece) {
   EXPECT_GT(box.now, plan.deadline_ns / 2);
 }
 
-TEST(PiecePlan, AStopTooCostlyForTheTimeLeftIsNotStarted) {
+TEST(TimedFill, AStopTooCostlyForTheTimeLeftIsNotStarted) {
   // 1,000 stops of 1 ms, one stop that alone is estimated at `big`, and
   // 100 more of 1 ms, in a box as fast as the estimate. The pieces reach
   // the costly stop after about 1 s; from there it goes in only when, at
@@ -118,9 +121,10 @@ TEST(PiecePlan, AStopTooCostlyForTheTimeLeftIsNotStarted) {
     bool goes_in;
   } cases[] = {{3'000'000'000, true}, {100'000'000'000, false}};
   for (const Case& c : cases) {
-    std::vector<PieceStop> stops = EvenStops(1000, 1'000'000);
+    TextPieces stops = EvenStops(1000, 1'000'000);
     for (uint32_t i = 1; i <= 101; ++i) {
-      stops.push_back({stops.back().cost + (i == 1 ? c.big : 1'000'000), 1000 + i, 1000 + i, true});
+      const uint64_t cost = stops.stops.back().cost + (i == 1 ? c.big : 1'000'000);
+      stops.stops.push_back({cost, 1000 + i, 1000 + i, true});
     }
     FakeBox box;
     box.rate = [](size_t) { return 1.0; };
@@ -137,21 +141,21 @@ TEST(PiecePlan, AStopTooCostlyForTheTimeLeftIsNotStarted) {
   }
 }
 
-TEST(PiecePlan, TheQueueIsLookedAtBetweenPiecesAtMostASecondApart) {
+TEST(TimedFill, TheQueueIsLookedAtBetweenPiecesAtMostASecondApart) {
   // The window counts as hung after 5 s without a look at its queue, and
   // Wine 10 passes a look on to its server at most every 3 s: at a steady
   // rate, fast or slow, every piece takes at most a second, and the look
   // comes between each two pieces, not before the first or after the last.
   const PiecePlan plan = PiecePlan::Default();
   for (double rate : {0.3, 1.0, 3.0}) {
-    const std::vector<PieceStop> stops = EvenStops(10'000, 2'000'000);  // 20 s estimated
+    const TextPieces stops = EvenStops(10'000, 2'000'000);  // 20 s estimated
     uint64_t now = 0, last_look = 0, longest = 0;
     size_t pieces = 0, looks = 0;
     PutInPieces(
         stops, plan, [&] { return now; },
         [&](size_t i, size_t j) {
           ++pieces;
-          now += static_cast<uint64_t>(rate * static_cast<double>(PieceCost(stops, plan, i, j)));
+          now += static_cast<uint64_t>(rate * static_cast<double>(PieceCost(stops, i, j)));
         },
         [&] {
           ++looks;
@@ -165,8 +169,8 @@ TEST(PiecePlan, TheQueueIsLookedAtBetweenPiecesAtMostASecondApart) {
   }
 }
 
-TEST(PiecePlan, ACutFallsAtTheLastWholeStop) {
-  std::vector<PieceStop> stops = EvenStops(6, 1);
+TEST(TimedFill, ACutFallsAtTheLastWholeStop) {
+  std::vector<PieceStop> stops = EvenStops(6, 1).stops;
   stops[4].whole = stops[5].whole = false;
   EXPECT_EQ(LastWholeStop(stops, 5), 3u);
   EXPECT_EQ(LastWholeStop(stops, 6), 6u);
@@ -174,7 +178,7 @@ TEST(PiecePlan, ACutFallsAtTheLastWholeStop) {
   EXPECT_EQ(LastWholeStop(stops, 1), 0u);
 }
 
-TEST(PiecePlan, CharactersAreOfTheKindTheirBytesTell) {
+TEST(TimedFill, CharactersAreOfTheKindTheirBytesTell) {
   struct Case {
     unsigned char lead, trail;
     CharKind kind;
@@ -198,7 +202,7 @@ TEST(ListPieces, StopsAtEveryNameEndAndInsideLongNamesOnly) {
   for (int i = 0; i < 70; ++i) list += "\xC3\xC8";
   list += "\r\n\r\n" "a\xC3\r\n";
   const std::vector<uint32_t> ends = {5, 5 + 142, 5 + 144, 5 + 144 + 4};
-  const std::vector<PieceStop> stops = ListPieceStops(list, ends);
+  const std::vector<PieceStop> stops = ListPieceStops(list, ends).stops;
   std::vector<uint32_t> whole_at, counts;
   size_t inner = 0;
   for (const PieceStop& s : stops) {
@@ -215,8 +219,8 @@ TEST(ListPieces, StopsAtEveryNameEndAndInsideLongNamesOnly) {
   EXPECT_EQ(inner, 70u);  // after each character of the long name, before its CR LF
   for (size_t i = 1; i < stops.size(); ++i) EXPECT_GE(stops[i].cost, stops[i - 1].cost);
   // The digit is charged as eight ideographs would be on its own.
-  const std::vector<PieceStop> digit = ListPieceStops("7\r\n", {3});
-  const std::vector<PieceStop> ideograph = ListPieceStops("\xC3\xC8\r\n", {4});
+  const std::vector<PieceStop> digit = ListPieceStops("7\r\n", {3}).stops;
+  const std::vector<PieceStop> ideograph = ListPieceStops("\xC3\xC8\r\n", {4}).stops;
   EXPECT_EQ(digit.back().cost, ShowCostModel::CharCost(0, 0, false) * 8);
   EXPECT_EQ(ideograph.back().cost, ShowCostModel::CharCost(0, 0, true));
 }
@@ -224,14 +228,14 @@ TEST(ListPieces, StopsAtEveryNameEndAndInsideLongNamesOnly) {
 TEST(PastePieces, StopsBetweenCharactersAndForListsAtLineEnds) {
   auto kind = [](char16_t u) { return u == u'萌' ? CharKind::kCommon : CharKind::kOther; };
   const std::u16string text = u"萌\U0001F600\r\nab\r\n";
-  const PastePieces pieces = PastePieceStops(u"", text, u"", {true, 7}, kind);
+  const TextPieces pieces = PastePieceStops(u"", text, u"", {true, 7}, kind);
   std::vector<uint32_t> at;
   for (const PieceStop& s : pieces.stops) at.push_back(s.at);
   // Not inside the pair, not between CR and LF.
   EXPECT_EQ(at, (std::vector<uint32_t>{0, 1, 3, 5, 6, 7, 9}));
   EXPECT_EQ(pieces.stops.back().count, 6u);
   EXPECT_FALSE(pieces.relaid_whole);
-  const PastePieces lines = PastePieceStops(u"", text, u"", {true, 7}, kind, StopsCut::kAtLineEnds);
+  const TextPieces lines = PastePieceStops(u"", text, u"", {true, 7}, kind, StopsCut::kAtLineEnds);
   std::vector<uint32_t> whole;
   for (const PieceStop& s : lines.stops) {
     if (s.whole) whole.push_back(s.at);
@@ -240,7 +244,7 @@ TEST(PastePieces, StopsBetweenCharactersAndForListsAtLineEnds) {
   EXPECT_EQ(lines.stops[3].count, 1u);  // after the first line
   EXPECT_EQ(lines.stops.back().count, 2u);
   // The emoji is rare whatever the test says: it costs more than 萌.
-  const PastePieces pair = PastePieceStops(u"", u"\U0001F600", u"", {true, 7}, kind);
+  const TextPieces pair = PastePieceStops(u"", u"\U0001F600", u"", {true, 7}, kind);
   EXPECT_EQ(pair.stops.back().cost,
             ShowCostModel::CharCost(0, 0, false) * FirstEstimateFactor(CharKind::kRare));
   // A single-line box lays out its whole line for every piece, and the
