@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/content_length.h"
-#include "platform/http_policy.h"
+#include "net/content_length.h"
+#include "net/http_policy.h"
 #include "platform/scoped_win.h"
 #include "platform/thread.h"
 #include "platform/wininet_api.h"
