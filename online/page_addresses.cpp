@@ -1,6 +1,6 @@
 #include "online/page_addresses.h"
 
-#include "platform/http_policy.h"
+#include "net/http_policy.h"
 
 namespace tessavoid {
 

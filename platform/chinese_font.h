@@ -10,7 +10,7 @@
 // a Chinese font that has none (Wine with Droid Sans Fallback installed).
 //
 // So a font is judged by the glyphs of the font that it is realised as: the
-// characters of platform/glyph_sample.h, looked up with GetGlyphIndicesW. A
+// characters of text/glyph_sample.h, looked up with GetGlyphIndicesW. A
 // font that has them all is kept exactly as it is, so a system whose fonts
 // draw the texts draws as it always did. Otherwise the same face in
 // GB2312_CHARSET, and then each installed face of that character set by its
@@ -19,7 +19,7 @@
 // regions (Noto Sans CJK SC, JP, KR, TC, HK) draws many characters in each
 // region's own form, and the texts are simplified Chinese: of the faces by
 // name, those for simplified Chinese come first and those for other regions
-// last (platform/face_region.h), and a font that has every glyph but is
+// last (text/face_region.h), and a font that has every glyph but is
 // realised as a face for another region (Noto Sans CJK JP, which Wine gives
 // for the GUI font where Noto Sans CJK is the only font) makes way for a
 // face for simplified Chinese that has them too. The choice is made once for
@@ -33,9 +33,9 @@
 #include <cwchar>
 #include <utility>
 
-#include "platform/face_region.h"
-#include "platform/glyph_sample.h"
 #include "platform/scoped_win.h"
+#include "text/face_region.h"
+#include "text/glyph_sample.h"
 
 namespace tessavoid::win {
 

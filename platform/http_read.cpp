@@ -11,10 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/content_length.h"
-#include "platform/http_policy.h"
+#include "net/content_length.h"
+#include "net/http_policy.h"
 #include "platform/scoped_win.h"
 #include "platform/thread.h"
+#include "platform/wine_http_cancel.h"
 #include "platform/wininet_api.h"
 
 namespace tessavoid::win {
@@ -142,7 +143,8 @@ class Fetch {
   }
   // What is left of the time until the deadline, at least 1 ms: how long
   // any one wait of the Internet layer may last. Where closing a handle
-  // does not end a call in progress (Wine), this ends it by the deadline.
+  // does not end a call in progress (Wine), this ends it by the deadline
+  // (wine_http_cancel.h).
   DWORD Remaining() const {
     const ULONGLONG now = GetTickCount64();
     return now >= deadline_ ? 1
@@ -173,50 +175,6 @@ SIZE_T CommittedMemory() {
   return total;
 }
 
-// The handle values under which sockets are looked for: far more than the
-// handles that this program holds.
-constexpr UINT_PTR kSocketValuesBelow = 0x10000;
-
-// The process's sockets that are connected to a peer.
-std::vector<SOCKET> ConnectedSockets() {
-  std::vector<SOCKET> sockets;
-  const WinsockApi* net = Winsock();
-  if (!net) return sockets;
-  for (UINT_PTR value = 4; value < kSocketValuesBelow; value += 4) {
-    sockaddr_storage peer;
-    int size = sizeof peer;
-    const auto socket = static_cast<SOCKET>(value);
-    if (net->getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0) {
-      sockets.push_back(socket);
-    }
-  }
-  return sockets;
-}
-
-// Ends the connections of a cancelled read: every socket connected now
-// that was not before it began (`before`). The read's Internet session is
-// its own and the program has no sockets of its own, so these are the
-// read's. Closing an Internet handle does not end a call that is in
-// progress on it under Wine; a socket shut down ends it, and the Internet
-// layer still closes the socket itself.
-void EndConnections(const std::vector<SOCKET>& before) {
-  const WinsockApi* net = Winsock();
-  if (!net) return;
-  for (SOCKET socket : ConnectedSockets()) {
-    if (std::find(before.begin(), before.end(), socket) == before.end()) {
-      net->shutdown(socket, SD_BOTH);
-    }
-  }
-}
-
-void LimitWaits(Fetch& fetch, HINTERNET handle) {
-  DWORD ms = fetch.Remaining();
-  for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
-                       INTERNET_OPTION_RECEIVE_TIMEOUT}) {
-    WinInet()->InternetSetOptionA(handle, option, &ms, sizeof ms);
-  }
-}
-
 // Opens the connection and the request for `parts` and sends it; the
 // request, or null.
 HINTERNET Send(Fetch& fetch, HINTERNET session, const UrlParts& parts) {
@@ -232,7 +190,7 @@ HINTERNET Send(Fetch& fetch, HINTERNET session, const UrlParts& parts) {
   char empty[] = "";
   net.InternetSetOptionA(connection, INTERNET_OPTION_PROXY_USERNAME, empty, 0);
   net.InternetSetOptionA(connection, INTERNET_OPTION_PROXY_PASSWORD, empty, 0);
-  LimitWaits(fetch, connection);  // the request takes them on
+  LimitWaits(connection, fetch.Remaining());  // the request takes them on
 
   DWORD flags =
       INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
@@ -255,8 +213,7 @@ HINTERNET Send(Fetch& fetch, HINTERNET session, const UrlParts& parts) {
 void ReadPieces(Fetch& fetch, HINTERNET request) {
   std::vector<char> buffer(ReadBufferSize(request));
   for (;;) {
-    DWORD ms = fetch.Remaining();
-    WinInet()->InternetSetOptionA(request, INTERNET_OPTION_RECEIVE_TIMEOUT, &ms, sizeof ms);
+    LimitReceiveWait(request, fetch.Remaining());
     DWORD available = 0;
     if (!WinInet()->InternetQueryDataAvailable(request, &available, 0, 0)) return;
     const DWORD ask = std::clamp<DWORD>(available, 1, static_cast<DWORD>(buffer.size()));

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/temporary_name.h"
 #include "platform/scoped_win.h"
-#include "platform/temporary_name.h"
 
 namespace tessavoid::win {
 

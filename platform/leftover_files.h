@@ -8,7 +8,7 @@
 namespace tessavoid::win {
 
 // Deletes each entry of `folder` whose name is a temporary name of
-// `final_name` (IsTemporaryName, platform/temporary_name.h: exactly as the
+// `final_name` (IsTemporaryName, common/temporary_name.h: exactly as the
 // write of that file makes it, in its case) when it is a file of the
 // folder's own, not a directory, a reparse point or a link to a file
 // elsewhere (its final path is the folder's own followed by its name,

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <unknwn.h>
 
+#include <type_traits>
 #include <utility>
 
 namespace tessavoid::win {
@@ -156,12 +157,18 @@ class ScopedWindowDc {
   HDC dc_;
 };
 
-// A kernel handle (a file, a process, an event), closed at scope end. Both
-// null and INVALID_HANDLE_VALUE count as no handle.
+// A kernel handle (a file, a process, an event), closed at scope end, or
+// handed on with Detach, or moved to another owner. Both null and
+// INVALID_HANDLE_VALUE count as no handle.
 class ScopedHandle {
  public:
   explicit ScopedHandle(HANDLE handle = nullptr) : handle_(handle) {}
   ~ScopedHandle() { Reset(); }
+  ScopedHandle(ScopedHandle&& other) noexcept : handle_(other.Detach()) {}
+  ScopedHandle& operator=(ScopedHandle&& other) noexcept {
+    if (this != &other) Reset(other.Detach());
+    return *this;
+  }
   ScopedHandle(const ScopedHandle&) = delete;
   ScopedHandle& operator=(const ScopedHandle&) = delete;
 
@@ -179,10 +186,17 @@ class ScopedHandle {
     Close();
     handle_ = handle;
   }
+  // The handle, no longer owned here: the caller closes it.
+  HANDLE Detach() { return std::exchange(handle_, nullptr); }
 
  private:
   HANDLE handle_;
 };
+static_assert(std::is_nothrow_move_constructible_v<ScopedHandle> &&
+                  std::is_nothrow_move_assignable_v<ScopedHandle> &&
+                  !std::is_copy_constructible_v<ScopedHandle> &&
+                  !std::is_copy_assignable_v<ScopedHandle>,
+              "a handle has one owner at a time, and moves to the next");
 
 // The wait cursor while a long operation runs; the previous cursor comes
 // back at scope end.

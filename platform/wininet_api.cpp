@@ -18,20 +18,7 @@ bool Bind(HMODULE module, WinInetApi& api) {
          BindExport(module, "InternetCloseHandle", api.InternetCloseHandle);
 }
 
-bool BindSockets(HMODULE module, WinsockApi& api) {
-  decltype(&::WSAStartup) startup = nullptr;
-  WSADATA data;
-  return BindExport(module, "WSAStartup", startup) && startup(MAKEWORD(2, 2), &data) == 0 &&
-         BindExport(module, "getpeername", api.getpeername) &&
-         BindExport(module, "shutdown", api.shutdown);
-}
-
 }  // namespace
-
-const WinsockApi* Winsock() {
-  static const WinsockApi* const api = LoadSystemApi(L"ws2_32.dll", BindSockets);
-  return api;
-}
 
 const WinInetApi* WinInet() {
   // Initialised once, also when threads call at the same time.

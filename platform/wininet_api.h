@@ -1,10 +1,10 @@
-// The Windows Internet functions that the program calls, and the Windows
-// Sockets functions with which it ends their connections, loaded at run
-// time from System32: the program does not import the libraries, so that no
-// copy of them beside the executable is ever loaded in their place.
+// The Windows Internet functions that the program calls, loaded at run time
+// from System32: the program does not import the library, so that no copy
+// of it beside the executable is ever loaded in its place. The Windows
+// Sockets functions with which a cancelled read's connections are ended
+// under Wine are loaded the same way (wine_http_cancel.cpp).
 #pragma once
 
-#include <winsock2.h>
 #include <windows.h>
 #include <wininet.h>
 
@@ -25,15 +25,5 @@ struct WinInetApi {
 // The table, loaded on first use; nullptr when wininet.dll is missing from
 // System32 or lacks one of the functions. Safe to call from any thread.
 const WinInetApi* WinInet();
-
-struct WinsockApi {
-  decltype(&::getpeername) getpeername;
-  decltype(&::shutdown) shutdown;
-};
-
-// The table, loaded and started (WSAStartup) on first use; nullptr when
-// ws2_32.dll is missing from System32, lacks one of the functions or does
-// not start. Safe to call from any thread.
-const WinsockApi* Winsock();
 
 }  // namespace tessavoid::win

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "common/temporary_name.h"
 #include "platform/file_system.h"
 #include "platform/leftover_files.h"
 #include "platform/module_path.h"
 #include "platform/new_file.h"
-#include "platform/temporary_name.h"
 #include "resources/resource_ids.h"
 #include "skin/engine_interface.h"
 #include "skinning/engine_loader.h"

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """The include check on the small tree in fixture/: every include against
 its table is reported with its file, line and row, and so is every row that
-the check cannot read; nothing else is."""
+the check cannot read, and every unit of platform/ that is not Win32 code;
+nothing else is."""
 
 import os
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+NOT_WIN32 = ("platform/ holds Win32 code only, and this unit includes no Windows header, "
+             "nor a header of platform/ that is Win32 code")
 
 EXPECTED = [
     # a row that says neither folders, "anything" nor a dash
@@ -24,7 +28,18 @@ EXPECTED = [
     # a folder whose row allows anything, and one that the table does not name
     'top/a.cpp:5: #include "tests/t.h": top/ may include low/ mid/ (README.md)',
     'top/a.cpp:6: #include "elsewhere/e.h": top/ may include low/ mid/ (README.md)',
-    "8 problems with README.md's layout table",
+    # units of platform/ that are not Win32 code: one that includes only the
+    # standard library and another layer (a Windows header in a comment does
+    # not count), one that includes only such a unit of platform/ and a
+    # header that is not there, and two that include only each other. The
+    # others are Win32 code: by a Windows header in the header (in any
+    # case), by one in the source alone, or through headers of platform/
+    # two deep, one of them named bare.
+    "platform/portable.cpp, platform/portable.h: " + NOT_WIN32,
+    "platform/leans.h: " + NOT_WIN32,
+    "platform/circle_a.h: " + NOT_WIN32,
+    "platform/circle_b.h: " + NOT_WIN32,
+    "12 problems with README.md's layout table",
 ]
 
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/content_length.h"
+#include "net/content_length.h"
 
 namespace tessavoid {
 namespace {

@@ -1,6 +1,6 @@
 // Which region's forms a face draws, by its name: the faces of the CJK
 // families that Linux distributions and Windows ship.
-#include "platform/face_region.h"
+#include "text/face_region.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-using tessavoid::win::Region;
-using tessavoid::win::RegionOf;
+using tessavoid::Region;
+using tessavoid::RegionOf;
 
 TEST(FaceRegion, NamesTellTheRegion) {
   const struct {

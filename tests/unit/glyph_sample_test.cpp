@@ -1,8 +1,8 @@
-// The fonts are judged by the sample of platform/glyph_sample.h: a text
+// The fonts are judged by the sample of text/glyph_sample.h: a text
 // with a character that is not in it could get a font without that glyph.
 // So every character of every string literal in the program's sources is in
 // the sample.
-#include "platform/glyph_sample.h"
+#include "text/glyph_sample.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +57,11 @@ std::set<char32_t> WideCharacters(const std::string& utf8) {
 }
 
 TEST(GlyphSample, HasEveryCharacterOfTheProgramsTexts) {
-  const std::u16string sample(tessavoid::win::kGlyphSample);
-  ASSERT_EQ(sample.size(), static_cast<size_t>(tessavoid::win::kGlyphSampleLength));
+  const std::u16string sample(tessavoid::kGlyphSample);
+  ASSERT_EQ(sample.size(), static_cast<size_t>(tessavoid::kGlyphSampleLength));
   int texts = 0;
-  for (const char* folder : {"app", "common", "namelist", "online", "platform", "skin",
-                             "skinning", "engine", "resources"}) {
+  for (const char* folder : {"app", "common", "namelist", "net", "online", "platform",
+                             "skin", "skinning", "engine", "resources", "text"}) {
     const std::filesystem::path root = std::filesystem::path(TESSAVOID_SOURCE_DIR) / folder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
       const std::string name = entry.path().filename().string();

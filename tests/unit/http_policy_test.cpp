@@ -1,4 +1,4 @@
-#include "platform/http_policy.h"
+#include "net/http_policy.h"
 
 #include <gtest/gtest.h>
 

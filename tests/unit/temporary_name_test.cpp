@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/temporary_name.h"
+#include "common/temporary_name.h"
 
 namespace tessavoid {
 namespace {

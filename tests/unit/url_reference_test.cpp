@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/url_reference.h"
+#include "net/url_reference.h"
 
 namespace tessavoid {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/content_length.h"
+#include "net/content_length.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "platform/temporary_name.h"
+#include "common/temporary_name.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "platform/http_policy.h"
+#include "net/http_policy.h"
 
 #include <utility>
 
-#include "platform/url_reference.h"
+#include "net/url_reference.h"
 
 namespace tessavoid {
 

@@ -7,7 +7,7 @@
 // reads it natively.
 #pragma once
 
-namespace tessavoid::win {
+namespace tessavoid {
 
 inline constexpr char16_t kGlyphSample[] =
     u"!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
@@ -20,4 +20,4 @@ inline constexpr char16_t kGlyphSample[] =
 
 inline constexpr int kGlyphSampleLength = static_cast<int>(sizeof kGlyphSample / sizeof(char16_t)) - 1;
 
-}  // namespace tessavoid::win
+}  // namespace tessavoid

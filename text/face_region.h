@@ -9,7 +9,7 @@
 #include <cwchar>
 #include <iterator>
 
-namespace tessavoid::win {
+namespace tessavoid {
 
 enum class Region { kSimplified, kUnmarked, kOther };
 
@@ -45,4 +45,4 @@ inline Region RegionOf(const wchar_t* face) {
   return region;
 }
 
-}  // namespace tessavoid::win
+}  // namespace tessavoid

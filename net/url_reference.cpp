@@ -1,4 +1,4 @@
-#include "platform/url_reference.h"
+#include "net/url_reference.h"
 
 namespace tessavoid {
 
