@@ -55,7 +55,11 @@ def literals(text):
             if i < n and text[i] == '"' and word.endswith('R') and word[:-1] in PREFIXES + ('',):
                 close = text.index('(', i)
                 marker = ')' + text[i + 1:close] + '"'
-                i = text.index(marker, close) + len(marker)
+                end = text.index(marker, close) + len(marker)
+                if word == 'R' and not text[i:end].isascii():
+                    raise ValueError('a raw literal holds characters beyond ASCII, '
+                                     'which no escape can spell')
+                i = end
             elif i < n and text[i] in '"\'' and word in PREFIXES:
                 i = skip_quoted(text, i)
         elif c in '"\'':
