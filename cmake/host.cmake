@@ -89,9 +89,15 @@ add_test(NAME release.loopback-addresses
          COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/loopback-address-test.cmake)
 add_test(NAME release.page-addresses
          COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/page-address-test.cmake)
-# The addresses are spelled into the program byte for byte.
+# The addresses are spelled into the program byte for byte, as GCC, the
+# Windows side's compiler, compiles them (clang has no -fexec-charset=GBK).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(TESSAVOID_GXX ${CMAKE_CXX_COMPILER})
+else()
+  find_program(TESSAVOID_GXX NAMES g++ REQUIRED)
+endif()
 add_test(NAME release.page-addresses-compiled
-         COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} -DDIR=${CMAKE_BINARY_DIR}/address-compile
+         COMMAND ${CMAKE_COMMAND} -DCXX=${TESSAVOID_GXX} -DDIR=${CMAKE_BINARY_DIR}/address-compile
                  -P ${CMAKE_SOURCE_DIR}/cmake/page-address-compile-test.cmake)
 # The same inputs give the same zip.
 add_test(NAME release.zip-reproducible

@@ -6,7 +6,7 @@
 namespace tessavoid {
 
 inline constexpr std::string_view kProgramTitle = "TessavoID生成V1.0";  // GBK
-inline constexpr std::string_view kProgramTitleUtf8 =
-    reinterpret_cast<const char*>(u8"TessavoID生成V1.0");
+// A u8 literal is an array of char in C++17; a cast would not be constant.
+inline constexpr std::string_view kProgramTitleUtf8 = u8"TessavoID生成V1.0";
 
 }  // namespace tessavoid
