@@ -28,8 +28,8 @@
 #include "platform/dpi.h"
 #include "platform/http_read.h"
 #include "platform/library.h"
-#include "skinning/engine_loader.h"
-#include "skinning/skin_table.h"
+#include "skin_loader/engine_loader.h"
+#include "skin_loader/skin_table.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
 #include "resources/resource_ids.h"
-#include "skinning/engine_loader.h"
+#include "skin_loader/engine_loader.h"
 
 namespace {
 
