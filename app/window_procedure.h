@@ -1,7 +1,7 @@
 // The program's one window at work: opened with the program's procedure,
 // which hands each of the window's messages to a short handler of its own
 // (app/window_procedure.cpp). How the window and its controls are made and
-// laid out is in app/main_window.h.
+// laid out is in app/window_build.h.
 #pragma once
 
 #include <windows.h>

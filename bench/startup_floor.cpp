@@ -23,7 +23,7 @@
 
 #include "app/control_table.h"
 #include "app/label_drawing.h"
-#include "app/main_window.h"
+#include "app/window_build.h"
 #include "online/page_addresses.h"
 #include "platform/dpi.h"
 #include "platform/http_read.h"

@@ -9,7 +9,7 @@
 
 #include "app/control_table.h"
 #include "app/label_drawing.h"
-#include "app/main_window.h"
+#include "app/window_build.h"
 #include "platform/dpi.h"
 #include "platform/edit_box.h"
 #include "platform/scoped_win.h"

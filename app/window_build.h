@@ -1,10 +1,10 @@
-// The main window made from the table of controls (app/control_table.h):
+// Building the main window from the table of controls (app/control_table.h):
 // its class and icon, the window created hidden, its controls created on
 // it, where the window and its controls stand and the controls' font at
 // the dpi it is shown at, and showing it. The table gives places and sizes
 // at 96 dpi; at any other dpi every size and place is scaled from it.
 // The program's procedure for the window, and opening it with that, are in
-// app/window_procedure.h; the tools that show the window's layout make it
+// app/window_procedure.h; the tools that show the window's layout build it
 // from here with a procedure of their own.
 #pragma once
 

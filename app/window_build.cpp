@@ -1,6 +1,6 @@
-// The main window made from the table of controls: its class, icon and
+// Building the main window from the table of controls: its class, icon and
 // creation, its controls' creation, places and font at a dpi.
-#include "app/main_window.h"
+#include "app/window_build.h"
 
 #include <commctrl.h>
 
