@@ -3,9 +3,9 @@
 // it, where the window and its controls stand and the controls' font at
 // the dpi it is shown at, and showing it. The table gives places and sizes
 // at 96 dpi; at any other dpi every size and place is scaled from it.
-// The program's procedure for the window, and opening it with that, are in
-// app/window_procedure.h; the tools that show the window's layout build it
-// from here with a procedure of their own.
+// The program opens and keeps its window in app/main_window.h, with the
+// procedure of app/window_procedure.h; the tools that show the window's
+// layout build it from here with a procedure of their own.
 #pragma once
 
 #include <windows.h>
