@@ -1,6 +1,6 @@
 // The table of controls: the main window and its controls described as
 // data, with their ids and the window's class name. Checked as it compiles
-// (control_table.cpp); the window is made from it in app/main_window.cpp.
+// (control_table.cpp); the window is built from it in app/window_build.cpp.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "app/label_drawing.h"
 
 #include "app/control_table.h"
-#include "skin/label_paint.h"
+#include "skin_shared/label_paint.h"
 
 namespace tessavoid {
 

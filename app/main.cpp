@@ -7,7 +7,7 @@
 #include "app/generate_list.h"
 #include "app/keyboard.h"
 #include "app/program.h"
-#include "app/window_procedure.h"
+#include "app/main_window.h"
 #include "platform/library.h"
 #include "platform/module_path.h"
 #include "platform/system_imports.h"

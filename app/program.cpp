@@ -11,9 +11,9 @@
 #include "common/seed.h"
 #include "online/version_gate.h"
 #include "platform/message_box.h"
-#include "skinning/engine_loader.h"
-#include "skinning/skin_deployment.h"
-#include "skinning/skin_table.h"
+#include "skin_loader/engine_loader.h"
+#include "skin_loader/skin_deployment.h"
+#include "skin_loader/skin_table.h"
 
 namespace tessavoid {
 

@@ -1,7 +1,6 @@
-// Opening the main window with the program's procedure, which hands each
-// message to a short handler here, and what the window keeps while it
-// lives: its handle, its controls' font, the class's icon and the control
-// that had the focus.
+// The main window's procedure, which hands each message to a short handler
+// here; what the handlers keep between messages is the window's one state
+// (app/main_window.h).
 #include "app/window_procedure.h"
 
 #include <utility>
@@ -14,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/paste_limit.h"
 #include "app/program.h"
+#include "app/window_build.h"
 #include "platform/dpi.h"
 #include "platform/long_work.h"
 #include "platform/one_handler_at_a_time.h"
@@ -23,23 +23,6 @@
 namespace tessavoid {
 
 namespace {
-
-HWND g_main_window = nullptr;
-
-// The control that had the focus when the window was last deactivated,
-// disabled or minimized.
-HWND g_saved_focus = nullptr;
-// Minimized, and not restored yet.
-bool g_minimized = false;
-
-// The window's icon, the class's large and small icon at once. Of a size of
-// its own, so not shared (LR_SHARED is for standard sizes): the program owns
-// it and destroys it once its one window is gone, when no window of the
-// class is left to draw it.
-win::ScopedIcon g_icon;
-// The controls' font when it is made for the window's dpi; null while the
-// default GUI font serves as it is.
-win::ScopedFont g_font;
 
 // The window opens sized for the screen's dpi; the monitor that it is on
 // may have another. Then it takes its size at that dpi, centred.
@@ -52,10 +35,11 @@ void FitToDpi(HWND window, UINT dpi) {
 }
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTW& create) {
-  g_main_window = window;
+  MainWindowState& kept = WindowState();
+  kept.window = window;
   const UINT dpi = win::WindowDpi(window);
-  g_font = MakeControlFont(dpi);
-  if (!CreateControls(window, create.hInstance, dpi, g_font.get())) return -1;
+  kept.font = MakeControlFont(dpi);
+  if (!CreateControls(window, create.hInstance, dpi, kept.font.get())) return -1;
   NameEditBoxes(window);
   LimitPastes(window);
   FitToDpi(window, dpi);
@@ -75,7 +59,7 @@ LRESULT OnDpiChanged(HWND window, WPARAM wparam, LPARAM lparam) {
   PlaceControls(window, dpi);
   win::ScopedFont font = MakeControlFont(dpi);
   SetControlFont(window, font.get());
-  g_font = std::move(font);
+  WindowState().font = std::move(font);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   return 0;
 }
@@ -121,7 +105,7 @@ LRESULT OnCtlColorEdit(HDC dc) {
 }
 
 void RestoreFocus(HWND window) {
-  HWND target = g_saved_focus;
+  HWND target = WindowState().saved_focus;
   if (!target || !IsWindow(target) || GetParent(target) != window) {
     target = FirstTabControl(window);
   }
@@ -130,7 +114,7 @@ void RestoreFocus(HWND window) {
 
 void SaveFocus(HWND window) {
   HWND focus = GetFocus();
-  if (focus && IsChild(window, focus)) g_saved_focus = focus;
+  if (focus && IsChild(window, focus)) WindowState().saved_focus = focus;
 }
 
 void OnActivate(HWND window, WPARAM wparam) {
@@ -168,12 +152,13 @@ void DropFocus(HWND window) {
 }
 
 void OnSize(HWND window, WPARAM kind) {
+  bool& minimized = WindowState().minimized;
   if (kind == SIZE_MINIMIZED) {
     SaveFocus(window);
     DropFocus(window);
-    g_minimized = true;
-  } else if (g_minimized) {
-    g_minimized = false;
+    minimized = true;
+  } else if (minimized) {
+    minimized = false;
     if (GetActiveWindow() == window) RestoreFocus(window);
   }
 }
@@ -185,10 +170,13 @@ void OnDestroy() {
 // The last message of the window: what it owned goes with it.
 LRESULT OnNcDestroy(HWND window, WPARAM wparam, LPARAM lparam) {
   const LRESULT result = DefWindowProcW(window, WM_NCDESTROY, wparam, lparam);
-  g_icon.Reset();
-  g_font.Reset();
+  MainWindowState& kept = WindowState();
+  kept.icon.Reset();
+  kept.font.Reset();
   return result;
 }
+
+}  // namespace
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -230,21 +218,6 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM
     default:
       return DefWindowProcW(window, message, wparam, lparam);
   }
-}
-
-}  // namespace
-
-HWND MainWindow() { return g_main_window; }
-
-HWND OpenMainWindow(HINSTANCE instance) {
-  // One image serves as both the large and the small icon. The window takes
-  // both from its class; setting them on the window as well would only make
-  // the system convert the image twice more.
-  g_icon.Reset(LoadAppIcon(instance));
-  HWND window = BuildMainWindow(instance, MainWindowProc, g_icon.get());
-  if (!window) return nullptr;
-  ShowMainWindow(window);
-  return window;
 }
 
 }  // namespace tessavoid

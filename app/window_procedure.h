@@ -1,19 +1,12 @@
-// The program's one window at work: opened with the program's procedure,
-// which hands each of the window's messages to a short handler of its own
-// (app/window_procedure.cpp). How the window and its controls are made and
-// laid out is in app/main_window.h.
+// The program's procedure for its main window, which hands each of the
+// window's messages to a short handler of its own (app/window_procedure.cpp).
+// The window is opened with it, and keeps its state, in app/main_window.h.
 #pragma once
 
 #include <windows.h>
 
 namespace tessavoid {
 
-// Creates the main window hidden and centred, creates its controls, raises
-// its creation event (StartUp), then shows and activates it. Returns the
-// window, or nullptr when it could not be created.
-HWND OpenMainWindow(HINSTANCE instance);
-
-// The window, from its creation event on; null before.
-HWND MainWindow();
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 }  // namespace tessavoid

@@ -23,13 +23,13 @@
 
 #include "app/control_table.h"
 #include "app/label_drawing.h"
-#include "app/main_window.h"
+#include "app/window_build.h"
 #include "online/page_addresses.h"
 #include "platform/dpi.h"
 #include "platform/http_read.h"
 #include "platform/library.h"
-#include "skinning/engine_loader.h"
-#include "skinning/skin_table.h"
+#include "skin_loader/engine_loader.h"
+#include "skin_loader/skin_table.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window_build.h"
 #include "bench/wine_scenarios.h"
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"

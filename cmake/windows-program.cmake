@@ -3,7 +3,7 @@
 # run under Wine.
 enable_language(RC)
 add_subdirectory(resources)
-add_subdirectory(engine)
+add_subdirectory(skin_engine)
 add_subdirectory(app)
 
 # TessavoID.exe, or a copy of it under another target name, checking the

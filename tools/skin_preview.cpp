@@ -9,13 +9,13 @@
 
 #include "app/control_table.h"
 #include "app/label_drawing.h"
-#include "app/main_window.h"
+#include "app/window_build.h"
 #include "platform/dpi.h"
 #include "platform/edit_box.h"
 #include "platform/scoped_win.h"
 #include "platform/window_geometry.h"
 #include "resources/resource_ids.h"
-#include "skinning/engine_loader.h"
+#include "skin_loader/engine_loader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "skin/skin_format.h"
+#include "skin_shared/skin_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto skin = tessavoid::skin::Parse(data, size);

@@ -60,8 +60,8 @@ TEST(GlyphSample, HasEveryCharacterOfTheProgramsTexts) {
   const std::u16string sample(tessavoid::kGlyphSample);
   ASSERT_EQ(sample.size(), static_cast<size_t>(tessavoid::kGlyphSampleLength));
   int texts = 0;
-  for (const char* folder : {"app", "common", "namelist", "net", "online", "platform",
-                             "skin", "skinning", "engine", "resources", "text"}) {
+  for (const char* folder : {"app", "common", "fill", "namelist", "net", "online", "platform",
+                             "skin_shared", "skin_loader", "skin_engine", "resources", "text"}) {
     const std::filesystem::path root = std::filesystem::path(TESSAVOID_SOURCE_DIR) / folder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
       const std::string name = entry.path().filename().string();

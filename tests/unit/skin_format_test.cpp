@@ -1,4 +1,4 @@
-#include "skin/skin_format.h"
+#include "skin_shared/skin_format.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "skin/skin_source.h"
-#include "skinning/skin_table.h"
+#include "skin_shared/skin_source.h"
+#include "skin_loader/skin_table.h"
 
 namespace tessavoid::skin {
 namespace {

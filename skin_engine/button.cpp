@@ -9,12 +9,12 @@
 #include <memory>
 #include <utility>
 
-#include "engine/dress.h"
-#include "engine/font_swap.h"
-#include "engine/paint.h"
-#include "engine/picture_cache.h"
-#include "engine/subclass.h"
-#include "engine/theme.h"
+#include "skin_engine/dress.h"
+#include "skin_engine/font_swap.h"
+#include "skin_engine/paint.h"
+#include "skin_engine/picture_cache.h"
+#include "skin_engine/subclass.h"
+#include "skin_engine/theme.h"
 #include "platform/chinese_font.h"
 #include "platform/dpi.h"
 

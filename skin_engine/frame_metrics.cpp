@@ -1,6 +1,6 @@
 // The non-client metrics of a dressed frame: its rectangles, the caption
 // buttons' places and the border width, at the dpi it is drawn at.
-#include "engine/frame_metrics.h"
+#include "skin_engine/frame_metrics.h"
 
 #include "platform/dpi.h"
 

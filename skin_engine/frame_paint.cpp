@@ -1,10 +1,10 @@
 // Painting a dressed frame: the frame, the caption's gradient, icon,
 // buttons and title, in one buffered pass.
-#include "engine/frame_paint.h"
+#include "skin_engine/frame_paint.h"
 
-#include "engine/frame_metrics.h"
-#include "engine/paint.h"
-#include "engine/theme.h"
+#include "skin_engine/frame_metrics.h"
+#include "skin_engine/paint.h"
+#include "skin_engine/theme.h"
 #include "platform/scoped_win.h"
 
 namespace tessavoid::engine {

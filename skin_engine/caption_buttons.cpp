@@ -1,4 +1,4 @@
-#include "engine/caption_buttons.h"
+#include "skin_engine/caption_buttons.h"
 
 #include "platform/dpi.h"
 #include "platform/scoped_win.h"

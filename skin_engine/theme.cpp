@@ -1,4 +1,4 @@
-#include "engine/theme.h"
+#include "skin_engine/theme.h"
 
 #include <atomic>
 #include <string>

@@ -1,8 +1,8 @@
-#include "skin/skin_format.h"
+#include "skin_shared/skin_format.h"
 
 #include <cstring>
 
-#include "skin/skin_sections.h"
+#include "skin_shared/skin_sections.h"
 
 namespace tessavoid::skin {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/scoped_win.h"
-#include "skin/skin_format.h"
+#include "skin_shared/skin_format.h"
 
 namespace tessavoid::engine {
 

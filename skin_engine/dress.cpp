@@ -1,7 +1,7 @@
 #include <windows.h>
 #include <wchar.h>
 
-#include "engine/dress.h"
+#include "skin_engine/dress.h"
 #include "platform/dialog_text.h"
 
 namespace tessavoid::engine {

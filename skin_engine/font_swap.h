@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "engine/subclass.h"
+#include "skin_engine/subclass.h"
 #include "platform/chinese_font.h"
 #include "platform/scoped_win.h"
 

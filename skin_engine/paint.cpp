@@ -1,4 +1,4 @@
-#include "engine/paint.h"
+#include "skin_engine/paint.h"
 
 namespace tessavoid::engine {
 

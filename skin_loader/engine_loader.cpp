@@ -1,4 +1,4 @@
-#include "skinning/engine_loader.h"
+#include "skin_loader/engine_loader.h"
 
 #include <windows.h>
 
@@ -8,8 +8,8 @@
 #include "common/paths.h"
 #include "platform/library.h"
 #include "platform/module_path.h"
-#include "skin/engine_interface.h"
-#include "skinning/guarded_call.h"
+#include "skin_shared/engine_interface.h"
+#include "skin_loader/guarded_call.h"
 
 namespace tessavoid {
 

@@ -3,9 +3,9 @@
 // out, by the rules of platform/dialog_text.h.
 #include <windows.h>
 
-#include "engine/dress.h"
-#include "engine/font_swap.h"
-#include "engine/subclass.h"
+#include "skin_engine/dress.h"
+#include "skin_engine/font_swap.h"
+#include "skin_engine/subclass.h"
 #include "platform/dialog_text.h"
 #include "platform/scoped_win.h"
 

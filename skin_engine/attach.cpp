@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "engine/dress.h"
-#include "engine/theme.h"
+#include "skin_engine/dress.h"
+#include "skin_engine/theme.h"
 #include "platform/window_geometry.h"
-#include "skin/engine_interface.h"
-#include "skin/skin_format.h"
+#include "skin_shared/engine_interface.h"
+#include "skin_shared/skin_format.h"
 
 namespace tessavoid::engine {
 
@@ -55,7 +55,7 @@ void PinModule() {
 // pointer to them). The text and the three integers are reserved. Returns 1
 // when the skin was attached, 0 when it was missing or malformed; the
 // windows then stay as they were.
-// Its name is the one the program looks up (skin/engine_interface.h).
+// Its name is the one the program looks up (skin_shared/engine_interface.h).
 extern "C" __declspec(dllexport) int __stdcall TESSAVOID_ATTACH_EXPORT(const unsigned char* skin,
                                                                        int size,
                                                                        const char* reserved_text,

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "engine/frame_state.h"
+#include "skin_engine/frame_state.h"
 
 namespace tessavoid::engine {
 

@@ -1,11 +1,11 @@
-#include "skin/skin_source.h"
+#include "skin_shared/skin_source.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <vector>
 
-#include "skin/skin_sections.h"
+#include "skin_shared/skin_sections.h"
 
 namespace tessavoid::skin {
 

@@ -1,4 +1,4 @@
-#include "skinning/skin_deployment.h"
+#include "skin_loader/skin_deployment.h"
 
 #include <windows.h>
 
@@ -13,9 +13,9 @@
 #include "platform/module_path.h"
 #include "platform/new_file.h"
 #include "resources/resource_ids.h"
-#include "skin/engine_interface.h"
-#include "skinning/engine_loader.h"
-#include "skinning/skin_table.h"
+#include "skin_shared/engine_interface.h"
+#include "skin_loader/engine_loader.h"
+#include "skin_loader/skin_table.h"
 
 namespace tessavoid {
 

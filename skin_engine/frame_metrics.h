@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "engine/caption_buttons.h"
-#include "engine/frame_state.h"
+#include "skin_engine/caption_buttons.h"
+#include "skin_engine/frame_state.h"
 
 namespace tessavoid::engine {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "engine/caption_buttons.h"
+#include "skin_engine/caption_buttons.h"
 #include "platform/dpi.h"
 
 namespace tessavoid::engine {

@@ -5,15 +5,15 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include "engine/dress.h"
-#include "engine/frame_metrics.h"
-#include "engine/frame_paint.h"
-#include "engine/frame_state.h"
-#include "engine/subclass.h"
-#include "engine/theme.h"
+#include "skin_engine/dress.h"
+#include "skin_engine/frame_metrics.h"
+#include "skin_engine/frame_paint.h"
+#include "skin_engine/frame_state.h"
+#include "skin_engine/subclass.h"
+#include "skin_engine/theme.h"
 #include "platform/dpi.h"
 #include "platform/window_geometry.h"
-#include "skin/label_paint.h"
+#include "skin_shared/label_paint.h"
 
 namespace tessavoid::engine {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "skin/skin_format.h"
+#include "skin_shared/skin_format.h"
 
 namespace tessavoid::skin::sections {
 

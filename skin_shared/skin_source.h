@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "skin/skin_format.h"
+#include "skin_shared/skin_format.h"
 
 namespace tessavoid::skin {
 

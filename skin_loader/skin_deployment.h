@@ -18,7 +18,7 @@ void DeploySkinEngine();
 // (1 to kSkinCount; any other number hands the null address and 0). The
 // error of a missing engine or export, or of an export that does not remove
 // its arguments, is returned for the program to report; the copy is gone by
-// then. The engine stays loaded until ReleaseSkinEngine (skinning/engine_loader.h).
+// then. The engine stays loaded until ReleaseSkinEngine (skin_loader/engine_loader.h).
 std::optional<FatalError> ApplyBuiltInSkin(int number);
 
 }  // namespace tessavoid

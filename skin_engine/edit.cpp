@@ -3,10 +3,10 @@
 // WM_CTLCOLOREDIT, which the frame answers.
 #include <windows.h>
 
-#include "engine/dress.h"
-#include "engine/paint.h"
-#include "engine/subclass.h"
-#include "engine/theme.h"
+#include "skin_engine/dress.h"
+#include "skin_engine/paint.h"
+#include "skin_engine/subclass.h"
+#include "skin_engine/theme.h"
 #include "platform/dpi.h"
 #include "platform/window_geometry.h"
 

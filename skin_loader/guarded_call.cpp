@@ -1,4 +1,4 @@
-#include "skinning/guarded_call.h"
+#include "skin_loader/guarded_call.h"
 
 #include <cstddef>
 
