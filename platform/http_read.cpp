@@ -34,8 +34,9 @@ constexpr DWORD kCancelGraceMs = 250;
 // buffers take some 100 KiB; Wine's Internet layer keeps every header line
 // of an answer, for as long as a server sends them.
 constexpr SIZE_T kMemoryBudget = SIZE_T{64} << 20;
-// How often the waiting side looks at the memory: at Wine's pace of about
-// 80 MB of headers a second, some 2 MB go by in between.
+// How often the waiting side looks at the memory: often enough that, at
+// the pace Wine stores header lines, only a small part of the budget goes
+// by between two looks.
 constexpr DWORD kWatchMs = 20;
 
 size_t ReadBufferSize(HINTERNET request) {
