@@ -47,16 +47,6 @@ ClipboardContent ReadClipboard(HWND owner) {
   return content;
 }
 
-void PutOnClipboard(HWND owner, const std::string& text) {
-  OpenClipboard(owner);
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-  GlobalUnlock(block);
-  SetClipboardData(CF_TEXT, block);
-  CloseClipboard();
-}
-
 // Clicks the copy button and answers its message box; gives the message.
 std::wstring CopyAndAnswer(App& app) {
   Click(app.Control(ids::kCopyButton));
@@ -225,7 +215,7 @@ void ListButtonsScenario(const Context& context) {
   CHECK_TRUE(content.has_text && content.text.empty(), "the clipboard holds the empty text");
 
   // Another program holding the clipboard: failure, and its content stays.
-  PutOnClipboard(own, "kept");
+  PutOnClipboard(L"kept", own);
   CHECK_TRUE(OpenClipboard(own) != FALSE, "the test holds the clipboard");
   SetText(list, "new");
   CHECK_EQ(CopyAndAnswer(app), L"复制失败", "a held clipboard gives 复制失败");
