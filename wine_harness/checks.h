@@ -25,9 +25,13 @@ int Failures();
 //   CHECKED(CheckLive(static_cast<int>(c.chain.size()), step));
 // While the helper runs, a check that fails in it is reported at the
 // caller's line, with the call's text, and then the place of the check
-// itself; a helper that calls another through CHECKED adds its call below
-// the first. The value of CHECKED is the helper's. The checks run on the
+// itself; a helper that calls another through CHECKED adds that call below.
+// CHECKED gives what the helper returns, and the call ends with the helper,
+// so a check of its result is the caller's own again. The checks run on the
 // driver's main thread, which alone keeps these calls.
+#define CHECKED(call) \
+  ::e2e::CallChecking(#call, __FILE__, __LINE__, [&]() -> decltype(auto) { return call; })
+
 class CallSite {
  public:
   CallSite(const char* call, const char* file, int line);
@@ -40,7 +44,12 @@ class CallSite {
   const int line;
   const CallSite* const outer;  // the call that this one is made in, or null
 };
-#define CHECKED(call) (::e2e::CallSite(#call, __FILE__, __LINE__), (call))
+
+template <typename Helper>
+decltype(auto) CallChecking(const char* call, const char* file, int line, Helper&& helper) {
+  const CallSite site(call, file, line);
+  return helper();
+}
 
 // What a failed check at `file`:`line` prints, UTF-8: its FAIL line and,
 // inside CHECKED calls, the calls and the check's own place.
