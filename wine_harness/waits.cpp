@@ -25,9 +25,9 @@ void PaintPending(HWND window) {
   // For another process's window the paint is sent, and so waited for.
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   // What the window has drawn goes on to the screen a moment later, and the
-  // window's next drawing waits for it: a button's blit at once after the
-  // paint is several times slower than 50 ms after it. A user's next click
-  // comes later than that too.
+  // window's next drawing waits for it, so a drawing timed at once after
+  // the paint would count that wait. A user's next click comes later than
+  // this pause too.
   Sleep(50);
 }
 

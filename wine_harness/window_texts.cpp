@@ -38,9 +38,9 @@ HWND FindProcessWindow(DWORD pid, const wchar_t* class_name, const wchar_t* titl
 namespace {
 
 // Wine 10 gives no reply at all to a message from another process whose
-// reply would pass about 2 MB (WM_GETTEXT of 1,048,000 characters times
-// out; 1,040,000 come back), and reading row by row costs some 0.5 ms a
-// row, so an edit box's text longer than this is read from its memory.
+// reply would pass about 2 MB, and reading a long text row by row is slow,
+// so an edit box's text longer than this, well under that limit, is read
+// from its memory.
 constexpr DWORD_PTR kOneReply = 500'000;
 
 DWORD_PTR SendForResult(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
