@@ -32,6 +32,7 @@ int Failures();
 #define CHECKED(call) \
   ::e2e::CallChecking(#call, __FILE__, __LINE__, [&]() -> decltype(auto) { return call; })
 
+// One CHECKED call, kept from the helper's start to its return.
 class CallSite {
  public:
   CallSite(const char* call, const char* file, int line);
