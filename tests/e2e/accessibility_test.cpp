@@ -142,7 +142,7 @@ void CheckBox(HWND main, const NameRow& row) {
   HWND window = nullptr;
   WindowFromAccessibleObject(object.get(), &window);
   CHECK_EQ(window, box, what + ": the object leads back to its window");
-  if (row.wrapped) CheckOneIdentity(*object, row.name, what);
+  if (row.wrapped) CHECKED(CheckOneIdentity(*object, row.name, what));
 }
 
 // Obtains, names and releases the box's object `times` times, calling
@@ -338,7 +338,7 @@ void CheckWrapperIdentity() {
   AccessiblePtr object;
   if (answer) ObjectFromLresult(answer, IID_IAccessible, 0, object.ReceiveVoid());
   CHECK_TRUE(object.get() != nullptr, "the wrapper in this process");
-  if (object) CheckOneIdentity(*object, "生成列表", "the wrapper in this process");
+  if (object) CHECKED(CheckOneIdentity(*object, "生成列表", "the wrapper in this process"));
   object.Reset();
   DestroyWindow(box);
 }
@@ -357,9 +357,9 @@ void AccessibilityScenario(const Context& context) {
     if (main) {
       SetText(app.Control(ids::kCountBox), "12");
       if (!leak) {
-        for (const NameRow& row : kNames) CheckBox(main, row);
+        for (const NameRow& row : kNames) CHECKED(CheckBox(main, row));
       }
-      CheckNoLeakInProgram(app, leak);
+      CHECKED(CheckNoLeakInProgram(app, leak));
     }
   }
   if (!leak) {

@@ -70,7 +70,7 @@ void CaptionScenario(const Context& context) {
   ClickAt(minimize);
   CHECK_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }), "a click on minimize minimizes");
   Settle(main, 300);
-  CheckMinimizedBar(main);
+  CHECKED(CheckMinimizedBar(main));
   SendMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
   CHECK_TRUE(WaitFor([&] { return !IsIconic(main); }), "restored");
   app.Activate();

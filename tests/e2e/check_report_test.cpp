@@ -1,5 +1,6 @@
 // How a failed comparison reports its two sides: the values as the log
-// shows them, and each argument of a check evaluated once.
+// shows them, and each argument of a check evaluated once; and how a failure
+// in a helper names the helper's call.
 #include <windows.h>
 
 #include <string>
@@ -71,11 +72,43 @@ void ComparedValues() {
   CHECK_EQ(evaluated, 1, "and only once");
 }
 
+// What a check in a helper would print, at a line of the helper's; and a
+// helper that calls it through CHECKED.
+std::string HelperReport(int given) {
+  return FailureReport("helper " + std::to_string(given), "helper.cpp", 7);
+}
+constexpr int kOuterCallLine = __LINE__ + 1;
+std::string OuterReport() { return CHECKED(HelperReport(2 + 1)); }
+
+// A failure in a helper called through CHECKED is reported at its caller's
+// line, with the calls as written, outermost first, and the check's place.
+void HelperCallsReported() {
+  const std::string here = __FILE__;
+  const int line = __LINE__ + 1;
+  const std::string once = CHECKED(HelperReport(1));
+  CHECK_EQ(once,
+           "FAIL: " + here + ":" + std::to_string(line) + ": helper 1\n"
+           "  in       HelperReport(1)\n"
+           "  checked  at helper.cpp:7\n",
+           "a helper's failure names its call");
+  const int outer_line = __LINE__ + 1;
+  const std::string nested = CHECKED(OuterReport());
+  CHECK_EQ(nested,
+           "FAIL: " + here + ":" + std::to_string(outer_line) + ": helper 3\n"
+           "  in       OuterReport()\n"
+           "  in       HelperReport(2 + 1) at " + here + ":" + std::to_string(kOuterCallLine) + "\n"
+           "  checked  at helper.cpp:7\n",
+           "a helper's failure in another helper names both calls");
+  CHECK_EQ(HelperReport(4), "FAIL: helper.cpp:7: helper 4\n",
+           "a helper called directly reports its own place alone");
+}
+
 }  // namespace
 
 void CheckReportScenario(const Context&) {
   ShownValues();
   ComparedValues();
+  HelperCallsReported();
 }
 
 }  // namespace e2e

@@ -229,7 +229,7 @@ void CheckControls(App& app, UINT dpi) {
     if (column) {
       RECT area = client;
       MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&area), 2);
-      CheckWholeColumn(area, 6, name + At(dpi));
+      CHECKED(CheckWholeColumn(area, 6, name + At(dpi)));
     } else {
       CHECK_LE(text.cy, room_y, name + "'s text fits down" + At(dpi));
     }
@@ -340,7 +340,7 @@ void MoveBetweenMonitors(App& app, UINT dpi, UINT other) {
   const RECT moved = {start.left + 10, start.top + 10,
                       start.left + 10 + AtDpi(kWindowWidth, other),
                       start.top + 10 + AtDpi(kWindowHeight, other)};
-  SendDpiChanged(app, other, moved);
+  CHECKED(SendDpiChanged(app, other, moved));
   RECT r;
   GetWindowRect(main, &r);
   CHECK_EQ(r, moved,
@@ -348,14 +348,14 @@ void MoveBetweenMonitors(App& app, UINT dpi, UINT other) {
                  Describe(r));
   CHECK_EQ(StateOf(app), before, "the boxes keep their texts, selections and the focus" +
                                          At(other));
-  CheckControls(app, other);
+  CHECKED(CheckControls(app, other));
 
-  SendDpiChanged(app, dpi, start);
+  CHECKED(SendDpiChanged(app, dpi, start));
   GetWindowRect(main, &r);
   CHECK_EQ(r, start, "moved back, the window is where it was");
   CHECK_EQ(StateOf(app), before, "the boxes keep their texts, selections and the focus" +
                                          At(dpi));
-  CheckControls(app, dpi);
+  CHECKED(CheckControls(app, dpi));
 }
 
 // The manifest declares the awareness, which Wine does not need but Windows does.
@@ -399,16 +399,16 @@ void DpiScenario(const Context& context) {
   CHECK_EQ(screen, dpi,
            "the screen is" + At(dpi) + " (seen: " + std::to_string(screen) + ")");
   if (screen != dpi) return;
-  CheckManifest(context.exe);
+  CHECKED(CheckManifest(context.exe));
 
   App app(context.exe);
   HWND main = app.WaitWindow();
   if (!main) return Check(false, "the main window appears" + At(dpi));
   Settle(main, 300);
-  CheckWindow(main, dpi);
-  CheckControls(app, dpi);
-  GenerateAndCopy(app, dpi);
-  MoveBetweenMonitors(app, dpi, dpi == 96 ? 144 : 96);
+  CHECKED(CheckWindow(main, dpi));
+  CHECKED(CheckControls(app, dpi));
+  CHECKED(GenerateAndCopy(app, dpi));
+  CHECKED(MoveBetweenMonitors(app, dpi, dpi == 96 ? 144 : 96));
 
   app.Activate();
   POINT close = {};

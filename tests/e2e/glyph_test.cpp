@@ -243,7 +243,7 @@ void CheckMessageText(HWND box, UINT dpi, const std::string& what) {
   const int width = area.right - area.left;
   area.right += tessavoid::win::Scale(4, dpi);
   // Its lines go down from its top: a line that does not fit is cut at the bottom.
-  CheckDrawsCharacters(area, what, kBottomEdge);
+  CHECKED(CheckDrawsCharacters(area, what, kBottomEdge));
   // A text laid out too narrow for its characters wraps out of sight.
   CHECK_TRUE(FitsInMessageFont(message, width, area.bottom - area.top), what + " fits its control");
 }
@@ -256,7 +256,7 @@ void CheckMessageButton(HWND box, UINT dpi, const std::string& what) {
   if (!ok) return;
   RECT area = ClientOnScreen(ok);
   InflateRect(&area, -tessavoid::win::Scale(3, dpi), -tessavoid::win::Scale(2, dpi));
-  CheckDrawsCharacters(area, what, kTopEdge | kBottomEdge);
+  CHECKED(CheckDrawsCharacters(area, what, kTopEdge | kBottomEdge));
 }
 
 int CALLBACK AddFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM to) {
@@ -385,8 +385,8 @@ void CheckFatalBoxText(const Context& context, UINT dpi) {
   CHECK_TRUE(box != nullptr, "the fatal-error box of an engine that does not load opens");
   if (!box) return;
   Settle(box, 300);
-  CheckMessageText(box, dpi, "the fatal-error box's text");
-  CheckMessageButton(box, dpi, "the fatal-error box's button");
+  CHECKED(CheckMessageText(box, dpi, "the fatal-error box's text"));
+  CHECKED(CheckMessageButton(box, dpi, "the fatal-error box's button"));
   PressOk(box);
   CHECK_EQ(app.WaitExit(), 0xFFFFFFFFu, "the fatal error ends the program");
 }
@@ -439,21 +439,24 @@ void GlyphScenario(const Context& context) {
     if (IsButton(text.id)) InflateRect(&area, -tessavoid::win::Scale(3, dpi), -tessavoid::win::Scale(2, dpi));
     // A label's or button's text, centred in it, keeps clear of its top and
     // bottom; a box's text runs on past its edges.
-    CheckDrawsCharacters(area, text.what, text.centred ? kTopEdge | kBottomEdge : kNoEdge);
+    CHECKED(
+        CheckDrawsCharacters(area, text.what, text.centred ? kTopEdge | kBottomEdge : kNoEdge));
   }
   // 自定义随机字, one under the other.
-  CheckWholeColumn(ClientOnScreen(app.Control(kCharacterSetLabel)), 6, "the character set's label");
+  CHECKED(CheckWholeColumn(ClientOnScreen(app.Control(kCharacterSetLabel)), 6,
+                           "the character set's label"));
 
-  CheckSimplifiedForms(app.Control(kCountBox));
+  CHECKED(CheckSimplifiedForms(app.Control(kCountBox)));
 
   // The program's title, mostly Latin, and a title of Chinese alone, drawn
   // by the same caption font.
-  CheckDrawsCharacters(CaptionText(window), "the caption", kTopEdge | kBottomEdge);
+  CHECKED(CheckDrawsCharacters(CaptionText(window), "the caption", kTopEdge | kBottomEdge));
   const std::string title = Text(window);
   SetText(window, "萌月天神心馨");
   RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   Settle(window, 300);
-  CheckDrawsCharacters(CaptionText(window), "the caption in Chinese", kTopEdge | kBottomEdge);
+  CHECKED(CheckDrawsCharacters(CaptionText(window), "the caption in Chinese",
+                               kTopEdge | kBottomEdge));
   SetText(window, title);
 
   // The longest message, with a count among the characters: empty lines
@@ -467,11 +470,12 @@ void GlyphScenario(const Context& context) {
   Settle(box, 300);
   CHECK_NE(MessageBoxText(box).find("只生成了前 "), std::string::npos,
            "the message tells the count: " + MessageBoxText(box));
-  CheckMessageText(box, dpi, "the message box's text");
-  CheckDrawsCharacters(CaptionText(box), "the message box's caption", kTopEdge | kBottomEdge);
-  CheckMessageButton(box, dpi, "the message box's button");
+  CHECKED(CheckMessageText(box, dpi, "the message box's text"));
+  CHECKED(CheckDrawsCharacters(CaptionText(box), "the message box's caption",
+                               kTopEdge | kBottomEdge));
+  CHECKED(CheckMessageButton(box, dpi, "the message box's button"));
   PressOk(box);
-  CheckFatalBoxText(context, dpi);
+  CHECKED(CheckFatalBoxText(context, dpi));
 }
 
 }  // namespace e2e

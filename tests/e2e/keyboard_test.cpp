@@ -164,10 +164,10 @@ void KeyboardScenario(const Context& context) {
     PressKey(VK_F4, false, false, /*alt=*/true);
     CHECK_EQ(app.WaitExit(10000), 0, "Alt+F4 closes with exit code 0");
   }
-  EscCloses(context, 0, "编辑框生成列表");
-  EscCloses(context, 2, "编辑框个数");
-  EscCloses(context, 3, "按钮1");
-  EscCloses(context, 4, "编辑框自定义字");
+  CHECKED(EscCloses(context, 0, "编辑框生成列表"));
+  CHECKED(EscCloses(context, 2, "编辑框个数"));
+  CHECKED(EscCloses(context, 3, "按钮1"));
+  CHECKED(EscCloses(context, 4, "编辑框自定义字"));
 }
 
 // The control that has the focus at a minimize has it again after the

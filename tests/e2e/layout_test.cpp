@@ -143,7 +143,7 @@ void LayoutScenario(const Context& context) {
     ++count;
   }
   CHECK_EQ(count, kExpectedCount, "exactly eleven controls");
-  for (size_t i = 0; i < kExpectedCount; ++i) CheckControl(main, kExpected[i]);
+  for (size_t i = 0; i < kExpectedCount; ++i) CHECKED(CheckControl(main, kExpected[i]));
 
   CHECK_EQ(app.Focus(), app.Control(ids::kNameList), "the focus starts in the list box");
   // Tab walks the tab list in the order of the tab positions, back to the start.

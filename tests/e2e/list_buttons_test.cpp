@@ -47,16 +47,6 @@ ClipboardContent ReadClipboard(HWND owner) {
   return content;
 }
 
-void PutOnClipboard(HWND owner, const std::string& text) {
-  OpenClipboard(owner);
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-  GlobalUnlock(block);
-  SetClipboardData(CF_TEXT, block);
-  CloseClipboard();
-}
-
 // Clicks the copy button and answers its message box; gives the message.
 std::wstring CopyAndAnswer(App& app) {
   Click(app.Control(ids::kCopyButton));
@@ -153,7 +143,7 @@ void ListButtonsScenario(const Context& context) {
   };
   for (const CopyCase& c : copies) {
     SetWideText(list, c.shown);
-    CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copy reports success");
+    CHECK_EQ(CHECKED(CopyAndAnswer(app)), L"复制成功！", "copy reports success");
     const ClipboardContent content = ReadClipboard(own);
     CHECK_TRUE(content.has_text, std::string("CF_TEXT holds ") + c.gbk);
     CHECK_EQ(content.text, c.gbk, std::string("CF_TEXT holds ") + c.gbk);
@@ -167,7 +157,7 @@ void ListButtonsScenario(const Context& context) {
   SetText(app.Control(ids::kCharsBox), "3");
   ClickAndWait(app.Control(ids::kGenerateButton));
   const std::wstring names = WideText(list);
-  CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copy reports success");
+  CHECK_EQ(CHECKED(CopyAndAnswer(app)), L"复制成功！", "copy reports success");
   ClipboardContent content = ReadClipboard(own);
   CHECK_TRUE(content.has_text, "CF_TEXT holds the generated list in GBK");
   CHECK_EQ(FromCodePage936(content.text), names, "CF_TEXT holds the generated list in GBK");
@@ -189,7 +179,8 @@ void ListButtonsScenario(const Context& context) {
   }
   const std::wstring largest = WideText(list);
   CHECK_EQ(largest.size(), 1u << 20, "2147483647 names of 0 make 524,288 empty lines");
-  CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copying the largest list reports success");
+  CHECK_EQ(CHECKED(CopyAndAnswer(app)), L"复制成功！",
+           "copying the largest list reports success");
   content = ReadClipboard(own);
   CHECK_EQ(content.unicode, largest,
            "CF_UNICODETEXT holds the whole largest list (" +
@@ -210,7 +201,7 @@ void ListButtonsScenario(const Context& context) {
   CHECK_TRUE(before != nullptr, "Tab and Shift+Tab move the focus before the box");
   CHECK_NE(after_tab, before, "Tab moves the focus before the box");
   CHECK_EQ(app.Focus(), before, "Shift+Tab moves it back before the box");
-  CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copy reports success");
+  CHECK_EQ(CHECKED(CopyAndAnswer(app)), L"复制成功！", "copy reports success");
   WaitFor([&] { return GetForegroundWindow() == app.window(); }, 3000);
   CHECK_EQ(GetForegroundWindow(), app.window(), "the main window is active again after the box");
   WaitFor([&] { return app.Focus() == before; }, 3000);
@@ -220,15 +211,15 @@ void ListButtonsScenario(const Context& context) {
   CHECK_EQ(app.Focus(), after_tab, "Tab after the box moves the focus as before it");
 
   SetText(list, "");
-  CHECK_EQ(CopyAndAnswer(app), L"复制成功！", "copying an empty list succeeds");
+  CHECK_EQ(CHECKED(CopyAndAnswer(app)), L"复制成功！", "copying an empty list succeeds");
   content = ReadClipboard(own);
   CHECK_TRUE(content.has_text && content.text.empty(), "the clipboard holds the empty text");
 
   // Another program holding the clipboard: failure, and its content stays.
-  PutOnClipboard(own, "kept");
+  PutOnClipboard(L"kept", own);
   CHECK_TRUE(OpenClipboard(own) != FALSE, "the test holds the clipboard");
   SetText(list, "new");
-  CHECK_EQ(CopyAndAnswer(app), L"复制失败", "a held clipboard gives 复制失败");
+  CHECK_EQ(CHECKED(CopyAndAnswer(app)), L"复制失败", "a held clipboard gives 复制失败");
   CloseClipboard();
   content = ReadClipboard(own);
   CHECK_EQ(content.text, "kept", "the held clipboard keeps its content");

@@ -171,7 +171,7 @@ void PlantedLibrariesScenario(const Context& context) {
     CHECK_TRUE(overridden.empty(), "the loader's default order: no overrides");
   }
 
-  UseTheTool(context.exe, context.args[2], tessavoid::win::ToGbk(context.args[3]));
+  CHECKED(UseTheTool(context.exe, context.args[2], tessavoid::win::ToGbk(context.args[3])));
 
   std::string ran;
   for (const std::wstring& name : names) {

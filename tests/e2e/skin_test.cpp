@@ -164,7 +164,7 @@ void SkinDeployScenario(const Context& context) {
   // never created empty or written to under that name.
   FolderWatch watch(Folder(context.exe));
   CHECK_TRUE(watch.watching(), "the folder is watched");
-  StartAndClose(context.exe, "first start");
+  CHECKED(StartAndClose(context.exe, "first start"));
   bool renamed_into_place = false, written_in_place = false;
   for (const FolderWatch::Change& change : watch.Collect(500)) {
     CHECK_NE(change.action, 0, "no change to the folder is lost");
@@ -187,14 +187,14 @@ void SkinDeployScenario(const Context& context) {
 
   // Made visible: a later start leaves it so.
   SetFileAttributesW(engine.c_str(), FILE_ATTRIBUTE_NORMAL);
-  StartAndClose(context.exe, "start with a visible engine");
+  CHECKED(StartAndClose(context.exe, "start with a visible engine"));
   attributes = GetFileAttributesW(engine.c_str());
   CHECK_EQ(attributes & FILE_ATTRIBUTE_HIDDEN, 0, "a visible engine stays visible");
 
   // Replaced by another file that still loads: left as it is.
   const std::string replaced = built + std::string(100, 'x');
   WriteAll(engine, replaced);
-  StartAndClose(context.exe, "start with a replaced engine");
+  CHECKED(StartAndClose(context.exe, "start with a replaced engine"));
   CHECK_EQ(ReadAll(engine), replaced, "a replaced engine is not rewritten");
 
   // A first start that was killed while it wrote left its temporary file,
@@ -204,7 +204,7 @@ void SkinDeployScenario(const Context& context) {
     const std::wstring stale = Folder(exe) + L"\\SkinH_EL.dll.4242-0.tmp";
     WriteAll(stale, built.substr(0, built.size() / 2));
     SetFileAttributesW(stale.c_str(), FILE_ATTRIBUTE_HIDDEN);
-    StartAndClose(exe, "start beside a stale temporary file");
+    CHECKED(StartAndClose(exe, "start beside a stale temporary file"));
     CHECK_EQ(ReadAll(EngineBeside(exe)), built, "the engine written is the whole image");
     CHECK_TRUE(FilesMatching(Folder(exe), L"*.tmp").empty(), "the stale temporary file is gone");
   }
@@ -324,7 +324,7 @@ void SkinLeftoversScenario(const Context& context) {
       const std::wstring path = folder + L"\\" + file.name;
       if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) WriteAll(path, file.content);
     }
-    StartAndClose(context.exe, start);
+    CHECKED(StartAndClose(context.exe, start));
     CHECK_EQ(ReadAll(EngineBeside(context.exe)), built,
              std::string(start) + ": the engine is the built one");
     for (const auto& file : files) {
@@ -355,16 +355,16 @@ void SkinFatalScenario(const Context& context) {
       "无法找到指定DLL库文件“SkinH_EL.dll”中的输出命令“SkinH_AttachRes”", 0);
   if (kind == L"dir") {
     CreateDirectoryW(engine.c_str(), nullptr);
-    ExpectFatal(context, not_found, "a directory named SkinH_EL.dll");
+    CHECKED(ExpectFatal(context, not_found, "a directory named SkinH_EL.dll"));
     CHECK_TRUE(GetFileAttributesW(engine.c_str()) & FILE_ATTRIBUTE_DIRECTORY, "the directory stays");
   } else if (kind == L"empty") {
     WriteAll(engine, "");
-    ExpectFatal(context, not_found, "an empty SkinH_EL.dll");
+    CHECKED(ExpectFatal(context, not_found, "an empty SkinH_EL.dll"));
     CHECK_TRUE(ReadAll(engine).empty(), "the empty file is not replaced");
   } else if (kind == L"cdecl") {
     CopyFileW(context.args.at(1).c_str(), engine.c_str(), FALSE);
-    ExpectFatal(context, tessavoid::FatalReportText("调用DLL命令后发现堆栈错误", 6),
-                "an export that leaves its arguments");
+    CHECKED(ExpectFatal(context, tessavoid::FatalReportText("调用DLL命令后发现堆栈错误", 6),
+                        "an export that leaves its arguments"));
   } else if (kind == L"planted") {
     // The engine's own place is blocked, and a working engine waits in the
     // folder the program is started from, which is also on its PATH.
@@ -375,7 +375,8 @@ void SkinFatalScenario(const Context& context) {
     wchar_t path[32767];
     const DWORD n = GetEnvironmentVariableW(L"PATH", path, 32767);
     SetEnvironmentVariableW(L"PATH", (planted + L";" + std::wstring(path, n < 32767 ? n : 0)).c_str());
-    ExpectFatal(context, not_found, "an engine planted on PATH and in the current folder", planted);
+    CHECKED(ExpectFatal(context, not_found, "an engine planted on PATH and in the current folder",
+                        planted));
     CHECK_EQ(GetFileAttributesW((planted + L"\\loaded.txt").c_str()), INVALID_FILE_ATTRIBUTES,
              "the planted engine is never loaded");
     CHECK_EQ(GetFileAttributesW((planted + L"\\called.txt").c_str()), INVALID_FILE_ATTRIBUTES,

@@ -107,14 +107,11 @@ std::string Expected(const std::string& chain, char answering = 0) {
 }
 
 void CheckProbe(HWND window, const std::string& chain, const std::string& when, char answering = 0) {
-  const std::string got = Probe(window, answering);
-  const std::string want = Expected(chain, answering);
-  CHECK_EQ(got, want, when + ": the path of a probe");
+  CHECK_EQ(Probe(window, answering), Expected(chain, answering), when + ": the path of a probe");
 }
 
 void CheckLive(int want, const std::string& when) {
-  const int got = LiveStates();
-  CHECK_EQ(got, want, when + ": states alive");
+  CHECK_EQ(LiveStates(), want, when + ": states alive");
 }
 
 // Destroys the window: its states are alive up to WM_DESTROY and freed,
@@ -127,7 +124,7 @@ void CheckDestroy(Chained& c, const std::string& when) {
   CHECK_EQ(g_end.at_ncdestroy, 0, when + ": states alive at the window's own WM_NCDESTROY");
   CHECK_EQ(g_end.found_at_ncdestroy, std::string(),
            when + ": kinds still found at the window's own WM_NCDESTROY");
-  CheckLive(0, when + ", once destroyed");
+  CHECKED(CheckLive(0, when + ", once destroyed"));
 }
 
 Chained InstallAll(const std::string& when) {
@@ -136,19 +133,20 @@ Chained InstallAll(const std::string& when) {
   for (char name : kAll) {
     CHECK_TRUE(c.Install(name), when + ": link " + std::string(1, name) + " installed");
   }
-  CheckLive(4, when);
+  CHECKED(CheckLive(4, when));
   return c;
 }
 
 // The order of the chain, and links that answer a message themselves.
 void CheckOrder() {
-  Chained c = InstallAll("order");
-  CheckProbe(c.window, c.chain, "four links");
+  Chained c = CHECKED(InstallAll("order"));
+  CHECKED(CheckProbe(c.window, c.chain, "four links"));
   for (char answering : kAll) {
-    CheckProbe(c.window, c.chain, std::string("link ") + answering + " answers", answering);
+    CHECKED(CheckProbe(c.window, c.chain, std::string("link ") + answering + " answers",
+                       answering));
   }
-  CheckProbe(c.window, c.chain, "after the answered probes");
-  CheckDestroy(c, "four links");
+  CHECKED(CheckProbe(c.window, c.chain, "after the answered probes"));
+  CHECKED(CheckDestroy(c, "four links"));
 }
 
 // Removal in each order; after each the window answers through the links
@@ -161,7 +159,7 @@ void CheckRemoval() {
   const char* const kOrders[] = {"dcba", "abcd", "bdac", "cadb", "ac", "db"};
   for (const std::string order : kOrders) {
     const std::string when = "removed in the order " + order;
-    Chained c = InstallAll(when);
+    Chained c = CHECKED(InstallAll(when));
     for (char name : order) {
       const std::string step = when + ", " + name + " removed";
       const WNDPROC before = ProcOf(c.window);
@@ -171,8 +169,8 @@ void CheckRemoval() {
       const WNDPROC want_now = was_front ? c.found[name - 'a'] : before;
       CHECK_EQ(Address(ProcOf(c.window)), Address(want_now), step + ": the window's procedure");
       CHECK_TRUE(!ModuleOf(name).has(c.window, name), step + ": its state is no longer found");
-      CheckLive(static_cast<int>(c.chain.size()), step);
-      CheckProbe(c.window, c.chain, step);
+      CHECKED(CheckLive(static_cast<int>(c.chain.size()), step));
+      CHECKED(CheckProbe(c.window, c.chain, step));
       CHECK_EQ(Address(ProcOf(c.window)), Address(c.Front()),
                step + ": the window's procedure after a message");
     }
@@ -180,9 +178,9 @@ void CheckRemoval() {
       for (char name : kAll) {
         CHECK_TRUE(c.Install(name), when + ": link " + std::string(1, name) + " installed again");
       }
-      CheckProbe(c.window, c.chain, when + ", all installed again");
+      CHECKED(CheckProbe(c.window, c.chain, when + ", all installed again"));
     }
-    CheckDestroy(c, when);
+    CHECKED(CheckDestroy(c, when));
   }
 }
 
@@ -202,7 +200,7 @@ void CheckRefused() {
       {"the driver's kind, removed behind others, installed again", "a", 'a'},
   };
   for (const Case& k : kCases) {
-    Chained c = InstallAll(k.what);
+    Chained c = CHECKED(InstallAll(k.what));
     for (const char* r = k.removed; *r; ++r) {
       ModuleOf(*r).remove(c.window, *r);
       c.chain.erase(c.chain.find(*r), 1);
@@ -212,9 +210,9 @@ void CheckRefused() {
     CHECK_TRUE(!ModuleOf(k.again).install(c.window, k.again), std::string(k.what) + ": refused");
     CHECK_EQ(Address(ProcOf(c.window)), Address(before),
              std::string(k.what) + ": the window's procedure, unchanged");
-    CheckLive(live, std::string(k.what) + ", the refused state freed");
-    CheckProbe(c.window, c.chain, k.what);
-    CheckDestroy(c, k.what);
+    CHECKED(CheckLive(live, std::string(k.what) + ", the refused state freed"));
+    CHECKED(CheckProbe(c.window, c.chain, k.what));
+    CHECKED(CheckDestroy(c, k.what));
   }
 }
 
