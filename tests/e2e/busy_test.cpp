@@ -154,7 +154,7 @@ RECT MiddleOf(HWND window) {
 // box's own again before the message shows; and not while a red window
 // covers the window, when it is that window's.
 // With `again`, that button is clicked from outside once, a second into it.
-// Two seconds into it a red window of the driver covers the middle of the
+// A second into it a red window of the driver covers the middle of the
 // window for a third of a second; the window is looked at while it is
 // there and a second and a half after it went.
 Watched WatchWork(App& app, HANDLE sender, const std::vector<Spot>& spots,
@@ -185,7 +185,7 @@ Watched WatchWork(App& app, HANDLE sender, const std::vector<Spot>& spots,
       again = nullptr;
     }
     if (w.red_before < 0) w.red_before = RedPixels(MiddleOf(app.window()));
-    if (!cover && w.red_shown < 0 && at >= 2.0) {
+    if (!cover && w.red_shown < 0 && at >= 1.0) {
       cover = CoverWithRed(app.window());
       covered = at;
     }
@@ -306,6 +306,7 @@ void BusyScenario(const Context& context) {
     CHECK_EQ(w.not_waiting, 0, what + "the pointer is the wait pointer throughout (first other: " +
                                    w.first_other + ")");
     CHECK_GT(w.red_shown, 1000, what + "a red window covered the window");
+    CHECK_GE(w.red_left, 0, what + "the work lasted until the look after the red window went");
     CHECK_EQ(w.red_left, w.red_before, what + "once it went, nothing of it was left on the window");
     if (c.click_again) {
       // The click sent meanwhile runs once the first is done, message
